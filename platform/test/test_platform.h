@@ -1,0 +1,170 @@
+// The deterministic backend: a virtual clock, scripted message boxes and fakes of the browser,
+// player, desktop, process, files, printer and shared memory. Constructing one installs it as
+// the current platform; destroying it uninstalls it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/services/services.h"
+#include "platform/ui/form.h"
+
+namespace platform::test {
+
+// A page of the fake web: its links, in document order.
+struct FakePage {
+  std::vector<std::string> Links;
+  bool Exists = true;  // false: the server answers with an error page (still completes)
+};
+
+class FakeBrowser;
+class FakeMediaPlayer;
+
+struct ShownBox {
+  MsgBoxRequest Request;
+  std::optional<ui::Point> PlacedAt;  // where Place put it (box size: 300 x 120 px)
+  int Result = 0;
+};
+
+struct StartedProgram {
+  std::string Program;
+  WindowStyle Style;
+};
+
+class TestPlatform : public Platform {
+ public:
+  TestPlatform();
+  ~TestPlatform() override;
+
+  // --- clock and loop ---
+  // Moves the virtual clock forward, running due timer ticks and posted events in time order.
+  void Advance(int ms);
+  // Runs posted events (browser document-complete and the like) without moving the clock.
+  void RunPending();
+  void SetTickCount(std::uint32_t ms);  // e.g. just before the 32-bit wrap
+  void SetTimeOfDay(double secondsSinceMidnight);
+  // How far DoEvents moves the clock on each call (default 10 ms), so waits end.
+  int DoEventsStepMs = 10;
+
+  // --- message boxes ---
+  // The next box gets this answer, after the clock has moved advanceMs (ticks land under it).
+  void AnswerNextBox(int result, int advanceMs = 0);
+  // Boxes with no scripted answer get the first button of their set (OK, Yes, Abort, Retry).
+  std::vector<ShownBox> Boxes;
+
+  // --- desktop ---
+  int ScreenW = 1920, ScreenH = 1080, CaptionH = 23;
+  ui::Point Cursor;
+  bool LeftButton = false;
+  std::vector<std::string> WindowTitles;  // titles of other programs' windows on the desktop
+  std::vector<std::string> Activated;     // titles passed to successful ActivateByTitle
+  int CloseRequests = 0;
+  int Beeps = 0;
+  std::string ApplicationTitle;
+  std::map<const ui::Form*, ui::Rect> FormRects;  // outer rectangles; default from the form
+
+  // --- process ---
+  std::string Command;
+  std::map<std::string, std::string> Environment;
+  std::string ProgramDir = "/opt/test/bin";
+  bool OtherInstance = false;
+  std::set<std::string> Startable;  // programs Start succeeds for ("*" = all)
+  std::vector<StartedProgram> Started;
+  bool HasEnded = false;
+  int EndCode = 0;
+
+  // --- files: an in-memory tree; folders are paths ending in "/" ---
+  std::map<std::string, std::string> Files;
+  std::set<std::string> Folders;
+  std::set<std::string> FailingPaths;   // existence tests and reads of these report Error
+  bool ReadOnly = false;                // appends, deletes and folder creation fail
+
+  // --- printer ---
+  std::vector<ui::Picture> Printed;
+  std::optional<std::string> PrinterError;  // set: printing fails with this description
+
+  // --- shared memory (per test platform: all "processes" of a test share it) ---
+  std::map<std::string, std::vector<std::uint8_t>> Blocks;
+  std::set<std::string> NoMapping;  // OpenOrCreate of these gives no mapping
+  std::set<std::string> NoView;     // ... a mapping but no view
+  std::vector<std::pair<std::string, std::size_t>> Flushes;  // block, bytes
+
+  // --- web and media ---
+  std::map<std::string, FakePage> Web;  // by whole URL
+  int LoadDelayMs = 50;                 // navigate -> document complete
+  std::map<std::string, int> ClipLengthMs;  // by URL; missing: the clip never starts
+  std::vector<FakeBrowser*> Browsers;
+  std::vector<FakeMediaPlayer*> Players;
+
+  // Platform
+  Loop& loop() override;
+  Dialogs& dialogs() override;
+  Desktop& desktop() override;
+  Process& process() override;
+  FileSystem& files() override;
+  Printer& printer() override;
+  TextMetrics& text() override;
+  SharedMemory& sharedMemory() override;
+  std::unique_ptr<Browser> CreateBrowser() override;
+  std::unique_ptr<MediaPlayer> CreateMediaPlayer() override;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+class FakeBrowser : public Browser {
+ public:
+  explicit FakeBrowser(TestPlatform& platform);
+  ~FakeBrowser() override;
+  void Navigate(const std::string& url) override;
+  bool GoBack() override;
+  std::string LocationURL() override;
+  int LinkCount() override;
+  std::optional<std::string> Link(int n) override;
+  bool SetLink(int n, const std::string& href) override;
+  std::optional<std::uint32_t> QueryPrintStatus(std::string& error) override;
+  bool Print(std::string& error) override;
+
+  std::vector<std::string> Navigations;  // every Navigate, in order
+  std::vector<std::string> History;      // pages loaded, oldest first
+  std::vector<std::string> Links;        // of the loaded page (SetLink writes here)
+  std::optional<std::uint32_t> PrintStatus = 2;  // nullopt: the query fails
+  int PrintDialogs = 0;
+
+ private:
+  TestPlatform& platform_;
+  std::string location_;
+  void Load(const std::string& url, bool addToHistory);
+};
+
+class FakeMediaPlayer : public MediaPlayer {
+ public:
+  explicit FakeMediaPlayer(TestPlatform& platform);
+  ~FakeMediaPlayer() override;
+  void SetURL(const std::string& url) override;
+  std::string URL() override;
+  void Play() override;
+  void Stop() override;
+  PlayState State() override;
+  void SetUiMode(const std::string& mode) override;
+  std::string UiMode() override;
+
+  std::vector<std::string> Played;  // URLs that started playing, in order
+  int Stops = 0;
+
+ private:
+  TestPlatform& platform_;
+  std::string url_, mode_ = "full";
+  PlayState state_ = PlayState::Undefined;
+  std::uint64_t endsAt_ = 0;
+};
+
+}  // namespace platform::test
