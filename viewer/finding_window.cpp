@@ -51,9 +51,8 @@ FindingWindow::FindingWindow(std::string name, Finding which, std::string captio
 }
 
 void FindingWindow::SetUpToolbar(ui::CommandButton& third, const std::array<int, 10>& tabIndexes) {
-  std::array<ui::CommandButton*, 10> buttons = {&cmdCont, &cmdPrint, &third,   &cmdBack,
-                                                &cmdPrev, &cmdNext,  &cmdHist, &cmdCalc,
-                                                &cmdHelp, &cmdSecn};
+  std::array<ui::CommandButton*, 10> buttons = {&cmdCont, &cmdPrint, &third,   &cmdBack, &cmdPrev,
+                                                &cmdNext, &cmdHist,  &cmdCalc, &cmdHelp, &cmdSecn};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     ui::CommandButton& b = *buttons[i];
     b.Move(kPlaces[i].Left, 30, 975, 280);
@@ -66,17 +65,15 @@ void FindingWindow::SetUpToolbar(ui::CommandButton& third, const std::array<int,
   cmdHelp.Cancel = which_ == Finding::Search;
 
   cmdCont.Click = [this] { Contents(); };
-  cmdPrint.Click = [this] {
-    SkipFailure([&] { PrintAction(picHelp, Form<frmBK>().Web1); });
-  };
+  cmdPrint.Click = [this] { SkipFailure([&] { PrintAction(picHelp, TheForm<frmBK>().Web1); }); };
   if (which_ == Finding::Search)
-    third.Click = [this] { ToAnotherFindingWindow(Form<frmIndex>(), "index.bk"); };
+    third.Click = [this] { ToAnotherFindingWindow(TheForm<frmIndex>(), "index.bk"); };
   else
-    third.Click = [this] { ToAnotherFindingWindow(Form<frmSearch>(), "search.bk"); };
+    third.Click = [this] { ToAnotherFindingWindow(TheForm<frmSearch>(), "search.bk"); };
   if (which_ == Finding::Hist)
     cmdHist.Click = [this] { ToggleLegend(); };
   else
-    cmdHist.Click = [this] { ToAnotherFindingWindow(Form<frmHist>(), "hist.bk"); };
+    cmdHist.Click = [this] { ToAnotherFindingWindow(TheForm<frmHist>(), "hist.bk"); };
   cmdBack.Click = cmdPrev.Click = cmdNext.Click = [this] { BackInCourseWindow(); };
   cmdCalc.Click = [this] {
     picHelp.Visible = false;
@@ -105,16 +102,16 @@ bool FindingWindow::BringBackOnScreen() {
 }
 
 void FindingWindow::NavigateCourseWindow(const std::string& page) {
-  frmBK& bk = Form<frmBK>();
+  frmBK& bk = TheForm<frmBK>();
   bk.Web1.Browser().Navigate(bk.FileLocn + page);
 }
 
 void FindingWindow::HideOtherMainWindows() {
   // In the order frmBK, then the other two finding windows as the toolbar lists them.
-  Form<frmBK>().SetVisible(false);
-  if (which_ != Finding::Search) Form<frmSearch>().SetVisible(false);
-  if (which_ != Finding::Index) Form<frmIndex>().SetVisible(false);
-  if (which_ != Finding::Hist) Form<frmHist>().SetVisible(false);
+  TheForm<frmBK>().SetVisible(false);
+  if (which_ != Finding::Search) TheForm<frmSearch>().SetVisible(false);
+  if (which_ != Finding::Index) TheForm<frmIndex>().SetVisible(false);
+  if (which_ != Finding::Hist) TheForm<frmHist>().SetVisible(false);
   SetVisible(true);
 }
 
@@ -122,20 +119,20 @@ void FindingWindow::ToggleLegend() { picHelp.Visible = !picHelp.Visible; }
 
 void FindingWindow::Contents() {
   picHelp.Visible = false;
-  SkipFailure([&] { MatchPlacement(Form<frmBK>(), *this); });
-  SkipFailure([] { NavigateCourseWindow(ContentsPage(Form<frmBK>().ScreenSize)); });
+  SkipFailure([&] { MatchPlacement(TheForm<frmBK>(), *this); });
+  SkipFailure([] { NavigateCourseWindow(ContentsPage(TheForm<frmBK>().ScreenSize)); });
 }
 
 void FindingWindow::ToAnotherFindingWindow(ui::Form& target, const char* page) {
   picHelp.Visible = false;
-  SkipFailure([&] { MatchPlacement(Form<frmBK>(), *this); });
+  SkipFailure([&] { MatchPlacement(TheForm<frmBK>(), *this); });
   SkipFailure([&] { MatchPlacement(target, *this); });
   SkipFailure([&] { NavigateCourseWindow(page); });
 }
 
 void FindingWindow::BackInCourseWindow() {
   picHelp.Visible = false;
-  SkipFailure([] { Form<frmBK>().Web1.Browser().GoBack(); });
+  SkipFailure([] { TheForm<frmBK>().Web1.Browser().GoBack(); });
 }
 
 void FindingWindow::OnKeyDown(int& keyCode, int shift) {

@@ -22,17 +22,17 @@ frmHist::frmHist() : FindingWindow("frmHist", Finding::Hist, "Vandor - History")
 
 void frmHist::LoadHist() {
   std::vector<std::string> entries = EmptyTable();
-  ReadLocalFile(Form<frmBK>().DataDir + "history.bk", "Too many History entries!",
+  ReadLocalFile(TheForm<frmBK>().DataDir + "history.bk", "Too many History entries!",
                 [&](int n, std::string_view line) {
                   entries[n] = line;
                   lbResults.AddItem(entries[n]);
                   return true;
                 });
   std::vector<std::string> pageFile = EmptyTable(), pageTitle = EmptyTable();
-  ReadEnd files = ReadLocalFile(ProgramFile("files.bk"), "Too many files!",
-                                [&](int n, std::string_view line) {
-                                  return SplitFilesLine(line, pageFile[n], pageTitle[n]);
-                                });
+  ReadEnd files =
+      ReadLocalFile(ProgramFile("files.bk"), "Too many files!", [&](int n, std::string_view line) {
+        return SplitFilesLine(line, pageFile[n], pageTitle[n]);
+      });
   if (files == ReadEnd::Complete) {
     lbResults.Clear();
     HistFile.assign(1, std::string());
@@ -46,7 +46,7 @@ void frmHist::LoadHist() {
 
 void frmHist::OpenSelected() {
   if (lbResults.ListIndex() < 0) return;
-  SkipFailure([&] { MatchPlacement(Form<frmBK>(), *this); });
+  SkipFailure([&] { MatchPlacement(TheForm<frmBK>(), *this); });
   // The selection counts as it stands after the pause; an item listed as stored, without a
   // matched title, has no page to open.
   int selected = lbResults.ListIndex();

@@ -58,8 +58,8 @@ void frmIndex::ListWords() {
 
 void frmIndex::OpenSelected() {
   if (lbResults.ListIndex() < 0) return;
-  frmSearch& search = Form<frmSearch>();
-  SkipFailure([&] { MatchPlacement(Form<frmBK>(), *this); });
+  frmSearch& search = TheForm<frmSearch>();
+  SkipFailure([&] { MatchPlacement(TheForm<frmBK>(), *this); });
   SkipFailure([&] { MatchPlacement(search, *this); });
   search.txtInput.SetText(lbResults.List(lbResults.ListIndex()));
   search.cmdFTS_Click();

@@ -89,7 +89,7 @@ void frmSearch::OpenSelected() {
   int selected = lbResults.ListIndex();
   if (selected < 0 || selected + 1 >= static_cast<int>(ResultFile.size())) return;
   std::string file = ResultFile[selected + 1];
-  SkipFailure([&] { MatchPlacement(Form<frmBK>(), *this); });
+  SkipFailure([&] { MatchPlacement(TheForm<frmBK>(), *this); });
   SkipFailure([&] { NavigateCourseWindow(file); });
   Hide();
 }
