@@ -18,7 +18,7 @@ bool IsOneOf(char c, std::string_view set) { return set.find(c) != std::string_v
 void DropLeadingArticle(std::string& text) {
   for (std::string_view article : {"A ", "AN ", "THE "}) {
     if (text.size() >= article.size() && SameText(text.substr(0, article.size()), article)) {
-      text = TrimBlanks(text.substr(article.size()));
+      text = Trim(text.substr(article.size()));
     }
   }
 }
@@ -61,7 +61,7 @@ bool Matches(const std::string& candidate, const std::string& alternative,
 
 bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
   words = WordSlots{};
-  const auto alternatives = Alternatives(TrimBlanks(KeyText(key.Key)));
+  const auto alternatives = Alternatives(Trim(KeyText(key.Key)));
 
   if (answer.empty()) answer = WordSlots::kEmpty;
   answer = UpperCase(answer);
@@ -71,15 +71,15 @@ bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
   }
 
   if (const auto space = answer.find(' '); space != std::string::npos) {
-    words.Word1 = TrimBlanks(std::string_view(answer).substr(0, space));
-    words.Word2 = TrimBlanks(std::string_view(answer).substr(space + 1));
+    words.Word1 = Trim(std::string_view(answer).substr(0, space));
+    words.Word2 = Trim(std::string_view(answer).substr(space + 1));
   }
   FillIfEmpty(words.Word1);
   FillIfEmpty(words.Word2);
   DropLeadingArticle(words.Word2);
   if (const auto space = words.Word2.find(' '); space != std::string::npos) {
-    words.Word3 = TrimBlanks(std::string_view(words.Word2).substr(space + 1));
-    words.Word2 = TrimBlanks(std::string_view(words.Word2).substr(0, space));
+    words.Word3 = Trim(std::string_view(words.Word2).substr(space + 1));
+    words.Word2 = Trim(std::string_view(words.Word2).substr(0, space));
   }
   FillIfEmpty(words.Word2);
   FillIfEmpty(words.Word3);
@@ -96,10 +96,10 @@ bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
 }
 
 bool CheckNumber(std::string& answer, const MatchKey& key, WordSlots& words, bool& binaryKeyFlag) {
-  if (!ReadDecimal(answer)) {
+  if (!NumberOf(answer)) {
     const std::size_t p = FindText(answer, key.Units);
-    if (p > 1) answer = TrimBlanks(std::string_view(answer).substr(0, p - 1));
-    if (!ReadDecimal(answer)) return CheckText(answer, key, words);
+    if (p > 1) answer = Trim(std::string_view(answer).substr(0, p - 1));
+    if (!NumberOf(answer)) return CheckText(answer, key, words);
   }
   if (binaryKeyFlag) {
     const bool right = CheckText(answer, key, words);
@@ -110,11 +110,11 @@ bool CheckNumber(std::string& answer, const MatchKey& key, WordSlots& words, boo
     const auto at = answer.find(letter);
     if (at == std::string::npos) continue;
     if (answer.find(letter, at + 1) != std::string::npos) return false;
-    const auto exponent = ReadDecimal(std::string_view(answer).substr(at + 1));
+    const auto exponent = NumberOf(std::string_view(answer).substr(at + 1));
     if (!exponent || *exponent > 300) return false;
   }
   const auto keyValue = KeyNumber(key.Key);
-  const auto answerValue = ReadDecimal(answer);
+  const auto answerValue = NumberOf(answer);
   if (!keyValue || !answerValue) return false;
   const double k = std::fabs(*keyValue), a = std::fabs(*answerValue);
   return a - 0.01 * a <= k && k <= a + 0.01 * a;

@@ -4,45 +4,12 @@
 
 namespace exam {
 
-const char* KindName(QuestionKind kind) {
-  switch (kind) {
-    case QuestionKind::MMCQ:
-      return "FlagMMCQ";
-    case QuestionKind::Text:
-      return "FlagText";
-    case QuestionKind::Text2:
-      return "FlagText2";
-    case QuestionKind::Vars:
-      return "FlagVars";
-    case QuestionKind::MCQ:
-      break;
-  }
-  return "FlagMCQ";
-}
-
 std::optional<QuestionKind> KindOfName(std::string_view name) {
   for (auto kind : {QuestionKind::MCQ, QuestionKind::MMCQ, QuestionKind::Text, QuestionKind::Text2,
                     QuestionKind::Vars}) {
     if (name == KindName(kind)) return kind;
   }
   return std::nullopt;
-}
-
-QuestionKind KindOfFirstLine(std::string_view line) {
-  const std::string t = TrimBlanks(line);
-  if (t.empty()) return QuestionKind::MCQ;
-  switch (t[0]) {
-    case '#':
-      return QuestionKind::Vars;
-    case '|':
-      return QuestionKind::Text;
-    case '$':
-      return QuestionKind::Text2;
-    case '}':
-      return QuestionKind::MMCQ;
-    default:
-      return QuestionKind::MCQ;
-  }
 }
 
 std::string BuildAnswerRecord(const std::string& tag, const GridRowText& row) {
@@ -55,7 +22,7 @@ std::string BuildAnswerRecord(const std::string& tag, const GridRowText& row) {
     }
   }
   auto appendSlots = [&](int last) {
-    for (int s = 1; s <= last; ++s) r += TrimBlanks(row[s]) + "~";
+    for (int s = 1; s <= last; ++s) r += Trim(row[s]) + "~";
     r.pop_back();
   };
   if (k == "FlagText2") {

@@ -15,19 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "exam/bank.h"
 #include "exam/key_expression.h"
 
 namespace exam {
 
-enum class QuestionKind { MCQ, MMCQ, Text, Text2, Vars };
-
-// "FlagMCQ", "FlagMMCQ", "FlagText", "FlagText2", "FlagVars".
-const char* KindName(QuestionKind kind);
-// The kind of a kind name; nullopt for any other text.
+// The kind of a kind name as the grid keeps it ("FlagMCQ" ...); nullopt for any other text.
 std::optional<QuestionKind> KindOfName(std::string_view name);
-// The kind of a question from the first line of its bank text: its first non-blank character
-// "#", "|", "$" or "}", anything else a single-answer choice question.
-QuestionKind KindOfFirstLine(std::string_view line);
 
 // The fifteen slots of one exam-grid row as text ("" for an empty slot).
 using GridRowText = std::array<std::string, 15>;

@@ -20,7 +20,7 @@ ParsedRecord ParseRecord(std::string_view record) {
   for (;;) {
     const auto at = record.find('~', start);
     if (at == std::string_view::npos) {
-      const double bank = RoundHalfEven(LeadingNumber(record.substr(start)));
+      const double bank = std::nearbyint(LeadingNumber(record.substr(start)));
       out.BankNumber = std::abs(bank) < 32768 ? static_cast<int>(bank) : 0;
       return out;
     }
@@ -68,7 +68,7 @@ RecordForm FormOf(const ParsedRecord& record, QuestionKind kind) {
 
 std::string AnswerField(const ParsedRecord& record) { return record.FromEnd(2); }
 
-std::string FirstBoxAnswer(const ParsedRecord& record) { return TrimBlanks(record.FromEnd(3)); }
+std::string FirstBoxAnswer(const ParsedRecord& record) { return Trim(record.FromEnd(3)); }
 
 void GetVars(const ParsedRecord& record, QuestionKind kind, int count, KeyVariables& vars) {
   if (record.Text.size() < 2 || record.Text[1] != '#') return;
@@ -99,7 +99,7 @@ void GetVars(const ParsedRecord& record, QuestionKind kind, int count, KeyVariab
 int VariableCount(const std::array<std::string, 6>& textLines, QuestionKind kind) {
   int n = 0;
   for (const auto& line : textLines) {
-    const std::string t = TrimBlanks(line);
+    const std::string t = Trim(line);
     n += static_cast<int>(std::count(t.begin(), t.end(), '#'));
   }
   return kind == QuestionKind::Vars ? n - 1 : n;
@@ -145,7 +145,7 @@ std::string NumToLetter(double value) {
 std::string NumToLetter(std::string_view value) { return NumToLetter(LeadingNumber(value)); }
 
 std::string LetterToNum(std::string_view letter) {
-  const std::string t = TrimBlanks(letter);
+  const std::string t = Trim(letter);
   static const char* const kLetters[] = {"(a)", "(b)", "(c)", "(d)", "(e)"};
   for (int n = 1; n <= 5; ++n) {
     if (t == kLetters[n - 1]) return std::to_string(n);

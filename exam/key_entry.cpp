@@ -12,7 +12,7 @@ std::string KeyText(const KeyEntry& entry) {
 
 std::optional<double> KeyNumber(const KeyEntry& entry) {
   if (const auto* n = std::get_if<std::int64_t>(&entry)) return static_cast<double>(*n);
-  if (const auto* s = std::get_if<std::string>(&entry)) return ReadDecimal(*s);
+  if (const auto* s = std::get_if<std::string>(&entry)) return NumberOf(*s);
   return 0.0;
 }
 

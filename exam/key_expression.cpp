@@ -240,7 +240,7 @@ class Parser {
         pos_ = save;
       }
     }
-    const auto value = ReadDecimal(text_.substr(start, pos_ - start));
+    const auto value = NumberOf(text_.substr(start, pos_ - start));
     if (!value) Fail("not a number");
     auto n = std::make_shared<Node>();
     n->Kind = Node::Type::Number;
@@ -259,7 +259,7 @@ double Checked(double v) {
 
 double AsNumber(const Value& v) {
   if (const auto* d = std::get_if<double>(&v)) return *d;
-  const auto n = ReadDecimal(std::get<std::string>(v));
+  const auto n = NumberOf(std::get<std::string>(v));
   if (!n) throw KeyFailure{};
   return *n;
 }
@@ -271,7 +271,7 @@ std::string AsText(const Value& v) {
 
 // Conversion to a 32-bit whole number, a half to the even neighbour.
 std::int64_t Whole(double v) {
-  const double r = RoundHalfEven(Checked(v));
+  const double r = std::nearbyint(Checked(v));
   if (r < -2147483648.0 || r > 2147483647.0) throw KeyFailure{};
   return static_cast<std::int64_t>(r);
 }
@@ -314,7 +314,7 @@ std::string BcdKey(const KeyVariables& vars) {
   const std::string f2 = withoutLeadingZeros(f1);
   const std::string f3 = a + " " + b + " " + c;
   const std::string f4 = withoutLeadingZeros(a) + " " + b + " " + c;
-  return TrimBlanks(f3 + "|" + f2 + "|" + f1 + "|" + f4);
+  return Trim(f3 + "|" + f2 + "|" + f1 + "|" + f4);
 }
 
 class Evaluator {

@@ -77,11 +77,6 @@ TEST(AnswerRecord, NeverDrawnHasNoKindMarker) {
   KeyVariables v;
   GetVars(r, QuestionKind::Vars, 3, v);
   EXPECT_EQ(v.A, 0);
-  EXPECT_EQ(KindOfFirstLine("   #In the circuit"), QuestionKind::Vars);
-  EXPECT_EQ(KindOfFirstLine("  |Name the gate"), QuestionKind::Text);
-  EXPECT_EQ(KindOfFirstLine("$Two"), QuestionKind::Text2);
-  EXPECT_EQ(KindOfFirstLine("}All"), QuestionKind::MMCQ);
-  EXPECT_EQ(KindOfFirstLine("  What is"), QuestionKind::MCQ);
 }
 
 TEST(AnswerRecord, CheckAllFormAndPicks) {
