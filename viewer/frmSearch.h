@@ -1,0 +1,45 @@
+// The search window: one or two words searched in the course tables, the pages found listed by
+// title, a chosen page opened in the course window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "viewer/finding_window.h"
+
+namespace viewer {
+
+class frmSearch : public FindingWindow {
+ public:
+  frmSearch();
+
+  ui::CommandButton cmdIndex{*this, "cmdIndex"};
+  ui::TextBox txtInput{*this, "txtInput"};
+  ui::CommandButton cmdFTS{*this, "cmdFTS"};
+  ui::Label lblSearch{*this, "lblSearch"};
+  ui::ListBox lbResults{*this, "lbResults"};
+  ui::Label lblFound{*this, "lblFound"};
+
+  // Reads "files.bk" and "words.bk" (once per run) and shows the window.
+  void LoaderUp();
+  // Searches for the text of txtInput and lists the pages found.
+  void cmdFTS_Click();
+  // True once the tables have been read, so a search handed over from the index window before
+  // the first visit of the search page still finds pages.
+  bool TablesRead() const { return tablesRead_; }
+
+  // The course tables, row n at index n (index 0 unused).
+  std::vector<std::string> PageFile, PageTitle, IndexWord, WordPages;
+  // The page file of each listed item: ResultFile[i] for list position i - 1.
+  std::vector<std::string> ResultFile;
+
+ protected:
+  void OpenSelected() override;
+
+ private:
+  void ReadTables();
+  void Layout();
+  bool tablesRead_ = false;
+};
+
+}  // namespace viewer
