@@ -95,6 +95,18 @@ TEST_F(Controls, ClickingAButtonFocusesItButLabelsNever) {
   EXPECT_EQ(labelClicks, 1);
 }
 
+TEST_F(Controls, DisabledOrHiddenControlsTakeNoMouseInput) {
+  ui::CommandButton cmd(form, "cmd");
+  int clicks = 0;
+  cmd.Click = [&] { ++clicks; };
+  cmd.Enabled = false;
+  ui::input::Click(cmd);
+  cmd.Enabled = true;
+  cmd.Visible = false;
+  ui::input::Click(cmd);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Controls, MaximizedFormFillsTheScreenAndRaisesResize) {
   form.ScalePixels = true;
   int resizes = 0;
