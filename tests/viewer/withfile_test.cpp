@@ -62,17 +62,20 @@ TEST_F(Badge, StaysAsItIsWhileTheNameStaysAndGoesWhenItIsCleared) {
   EXPECT_FALSE(BadgeOpen());
 }
 
-// The face and the pressed picture lying over it react alike.
+// The face and the pressed picture react alike. The picture takes the mouse only while it
+// shows, as after a left press.
 enum class Under { Face, Pressed };
 
 class BadgeClick : public Badge, public testing::WithParamInterface<Under> {
  protected:
   void Down(int button) {
     withfile& b = TheForm<withfile>();
-    if (GetParam() == Under::Face)
+    if (GetParam() == Under::Face) {
       ui::input::FormMouseDown(b, button, 0, 10, 10);
-    else
+    } else {
+      b.picZub29.Visible = true;
       ui::input::MouseDown(b.picZub29, button, 0, 10, 10);
+    }
   }
   void Up(int button) {
     withfile& b = TheForm<withfile>();
@@ -148,7 +151,7 @@ TEST_P(BadgeClick, OtherButtonsDoNothing) {
   Up(Right);
   EXPECT_TRUE(tp.Boxes.empty());
   EXPECT_TRUE(BadgeOpen());
-  EXPECT_FALSE(TheForm<withfile>().picZub29.Visible);
+  EXPECT_EQ(TheForm<withfile>().picZub29.Visible, GetParam() == Under::Pressed);
   EXPECT_NE(Block("QuollName").at(0), 0);
 }
 
