@@ -1,11 +1,12 @@
 // The single instance of each form of the viewer.
 //
-// Every form is reached through Form<F>(): the first use creates the form and loads it (raising
-// its Load event), as referring to a form does in the toolkit the forms were designed for; later
-// uses return the same instance. FormExists<F>() asks without creating.
+// Every form is reached through TheForm<F>() (not "Form", which inside a form names ui::Form):
+// the first use creates the form and loads it (raising its Load event), as referring to a form
+// does in the toolkit the forms were designed for; later uses return the same instance.
+// FormExists<F>() asks without creating.
 //
-//   Form<frmBK>().Web1.Browser().Navigate(...);
-//   Form<frmSearch>().LoaderUp();
+//   TheForm<frmBK>().Web1.Browser().Navigate(...);
+//   TheForm<frmSearch>().LoaderUp();
 //   if (FormExists<frmPopup>()) ...
 //
 // The forms live in one FormSet: main() makes one for the program's life, a test makes one per
@@ -55,7 +56,7 @@ class FormSet {
 FormSet& Forms();
 
 template <class F>
-F& Form() {
+F& TheForm() {
   return Forms().Get<F>();
 }
 

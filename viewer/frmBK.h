@@ -95,7 +95,7 @@ class frmBK : public ui::Form {
 
   // --- quit ---
   // The one way the viewer ends: stops the poll, releases the blocks, closes the pop-up, ends.
-  [[noreturn]] void EndBK();
+  void EndBK();
 
  private:
   void Form_Load();
@@ -104,7 +104,10 @@ class frmBK : public ui::Form {
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
   void SetContentBase();
   void OpenSharedBlocks();
+  void WriteEndFlag(std::int32_t value);
+  void ReleaseBlocks();
   void LayoutToolbar();
+  bool resizing_ = false;
 
   void ShowSpecialPage(const std::string& page);
   void OpenCompanionContents();

@@ -163,8 +163,15 @@ class Browser {
   std::function<void(const std::string& url)> DocumentComplete;
 };
 
-enum class PlayState { Undefined = 0, Stopped = 1, Paused = 2, Playing = 3, Buffering = 6,
-                       Ended = 8, Ready = 10 };
+enum class PlayState {
+  Undefined = 0,
+  Stopped = 1,
+  Paused = 2,
+  Playing = 3,
+  Buffering = 6,
+  Ended = 8,
+  Ready = 10
+};
 
 // An embedded media player; owned by a ui::MediaPlayer control. A clip starts as soon as
 // its URL is set; volume 50; no stretching; no error dialogs.
@@ -192,8 +199,8 @@ class SharedBlock {
 
 // How opening a shared block went: no mapping at all, a mapping but no view, or both.
 struct SharedBlockOpen {
-  bool Mapped = false;                  // the named mapping exists or was created
-  std::unique_ptr<SharedBlock> View;    // null when no view could be made
+  bool Mapped = false;                // the named mapping exists or was created
+  std::unique_ptr<SharedBlock> View;  // null when no view could be made
 };
 
 class SharedMemory {
@@ -220,7 +227,9 @@ class Platform {
 };
 
 // The platform of this process, installed once by main() or by a test fixture.
+// Current() throws std::logic_error when none is installed; CurrentOrNull() gives nullptr.
 Platform& Current();
+Platform* CurrentOrNull();
 void Install(Platform* platform);
 
 // The exam builds' string table and bitmaps, installed by their main().

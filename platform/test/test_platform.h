@@ -1,12 +1,24 @@
 // The deterministic backend: a virtual clock, scripted message boxes and fakes of the browser,
 // player, desktop, process, files, printer and shared memory. Constructing one installs it as
-// the current platform; destroying it uninstalls it.
+// the current platform (and restarts the process-wide Rnd generator); destroying it uninstalls it.
+//
+// The clock starts at tick count 100000 and 10:00:00. Timer ticks and posted events run in the
+// order they fall due (ties: in the order they were scheduled), only inside Advance, RunPending,
+// DoEvents and a scripted box's advance. Once the process has ended nothing runs any more; an End
+// inside a handler run from Advance, RunPending or a top-level DoEvents stops there.
+//
+// Text metrics: a character (UTF-8 code point) is round(size x 8) twips wide and a line
+// round(size x 20) twips high, whatever the font's name; MS Sans Serif 8.25 gives 66 x 165.
+//
+// Files: appending needs the file's folder to exist (a folder exists when listed in Folders or
+// when a file or folder lies beneath it).
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -47,6 +59,10 @@ class TestPlatform : public Platform {
   void Advance(int ms);
   // Runs posted events (browser document-complete and the like) without moving the clock.
   void RunPending();
+  // Milliseconds since the platform was made.
+  std::uint64_t Now() const;
+  // Runs fn on the loop after ms (the fakes' own events use this).
+  void PostAfter(int ms, std::function<void()> fn);
   void SetTickCount(std::uint32_t ms);  // e.g. just before the 32-bit wrap
   void SetTimeOfDay(double secondsSinceMidnight);
   // How far DoEvents moves the clock on each call (default 10 ms), so waits end.
@@ -56,6 +72,8 @@ class TestPlatform : public Platform {
   // The next box gets this answer, after the clock has moved advanceMs (ticks land under it).
   void AnswerNextBox(int result, int advanceMs = 0);
   // Boxes with no scripted answer get the first button of their set (OK, Yes, Abort, Retry).
+  // Every box shown, in order; PlacedAt uses the owner's FormRects entry (else the form's own
+  // rectangle in pixels), the desktop (0, 0, ScreenW, ScreenH) and a box of 300 x 120 at (0, 0).
   std::vector<ShownBox> Boxes;
 
   // --- desktop ---
@@ -82,8 +100,8 @@ class TestPlatform : public Platform {
   // --- files: an in-memory tree; folders are paths ending in "/" ---
   std::map<std::string, std::string> Files;
   std::set<std::string> Folders;
-  std::set<std::string> FailingPaths;   // existence tests and reads of these report Error
-  bool ReadOnly = false;                // appends, deletes and folder creation fail
+  std::set<std::string> FailingPaths;  // existence tests and reads of these report Error
+  bool ReadOnly = false;               // appends, deletes and folder creation fail
 
   // --- printer ---
   std::vector<ui::Picture> Printed;
@@ -96,8 +114,8 @@ class TestPlatform : public Platform {
   std::vector<std::pair<std::string, std::size_t>> Flushes;  // block, bytes
 
   // --- web and media ---
-  std::map<std::string, FakePage> Web;  // by whole URL
-  int LoadDelayMs = 50;                 // navigate -> document complete
+  std::map<std::string, FakePage> Web;      // by whole URL
+  int LoadDelayMs = 50;                     // navigate -> document complete
   std::map<std::string, int> ClipLengthMs;  // by URL; missing: the clip never starts
   std::vector<FakeBrowser*> Browsers;
   std::vector<FakeMediaPlayer*> Players;
@@ -120,6 +138,8 @@ class TestPlatform : public Platform {
   std::unique_ptr<Impl> impl_;
 };
 
+// Navigate and GoBack load the page LoadDelayMs later: then LocationURL, History and Links change
+// and DocumentComplete is raised. A page missing from Web loads with no links.
 class FakeBrowser : public Browser {
  public:
   explicit FakeBrowser(TestPlatform& platform);
@@ -133,18 +153,24 @@ class FakeBrowser : public Browser {
   std::optional<std::uint32_t> QueryPrintStatus(std::string& error) override;
   bool Print(std::string& error) override;
 
-  std::vector<std::string> Navigations;  // every Navigate, in order
-  std::vector<std::string> History;      // pages loaded, oldest first
-  std::vector<std::string> Links;        // of the loaded page (SetLink writes here)
+  std::vector<std::string> Navigations;          // every Navigate, in order
+  std::vector<std::string> History;              // pages loaded, oldest first
+  std::vector<std::string> Links;                // of the loaded page (SetLink writes here)
   std::optional<std::uint32_t> PrintStatus = 2;  // nullopt: the query fails
+  std::optional<std::string> PrintError;         // set: Print fails with this description
   int PrintDialogs = 0;
 
  private:
   TestPlatform& platform_;
   std::string location_;
+  int generation_ = 0;  // a newer load cancels an older one still under way
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   void Load(const std::string& url, bool addToHistory);
 };
 
+// Setting a URL with a ClipLengthMs entry starts it: Playing for that long, then Ended. A URL
+// without one never starts and stays Ready (the empty URL: Undefined). Play restarts a clip that
+// is not playing; Stop stops it.
 class FakeMediaPlayer : public MediaPlayer {
  public:
   explicit FakeMediaPlayer(TestPlatform& platform);
@@ -164,7 +190,9 @@ class FakeMediaPlayer : public MediaPlayer {
   TestPlatform& platform_;
   std::string url_, mode_ = "full";
   PlayState state_ = PlayState::Undefined;
-  std::uint64_t endsAt_ = 0;
+  int generation_ = 0;  // a newer start or a stop cancels the pending end
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  void Start();
 };
 
 }  // namespace platform::test

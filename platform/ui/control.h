@@ -65,6 +65,8 @@ class Control {
   int ZIndex() const { return z_; }
   // Gives the keyboard focus (for a control that can take it).
   void SetFocus();
+  // Visible, enabled and of a kind that takes the focus (not a label, image or timer).
+  bool CanTakeFocus() const;
   bool HasFocus() const;
 
   ClickHandler Click, DblClick, GotFocus, LostFocus, Change;
@@ -151,7 +153,8 @@ class Canvas {
   Color DrawColor = kBlack;
   int CurrentX = 0, CurrentY = 0;  // twips
   bool AutoRedraw = true;
-  // Prints text at the current position and moves right by its width.
+  // Prints text at the current position and moves right by its width (widths and heights come
+  // from platform::Current().text()).
   void Print(const std::string& text);
   // Moves to the start of the next line (the height of DrawFont).
   void NewLine();
@@ -196,7 +199,7 @@ class Timer : public Control {
   bool IsEnabled() const { return running_; }
   // Starting an already running timer restarts its interval.
   void SetEnabled(bool on);
-  ClickHandler Tick;  // the Timer event
+  ClickHandler Tick;  // the Timer event; it is not raised while the form is not loaded
 
  private:
   void Restart();

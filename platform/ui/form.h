@@ -38,21 +38,25 @@ class Form : public Canvas {
   // Inner area in the form's scale (pixels when ScalePixels, else twips); set by the backend.
   int ScaleWidth() const;
   int ScaleHeight() const;
-  // Inner area in twips, as the backend reports it.
+  // Inner area in twips, as the backend reports it. Until it does, the model derives it from the
+  // outer rectangle with a frame of 4 px and a caption bar of the desktop's caption height.
   int InnerWidth = 0, InnerHeight = 0;
 
   WindowState State() const { return state_; }
-  // Changes the window state; raises Resize.
+  // Changes the window state; raises Resize when it changed. Maximized fills the screen.
   void SetWindowState(WindowState state);
   void Move(int left, int top);
   void Move(int left, int top, int width, int height);
+  // The backend's report of the window's state and geometry; raises nothing.
+  void ReportGeometry(WindowState state, const Rect& outer, int innerWidth, int innerHeight);
 
   bool Loaded() const { return loaded_; }
   bool Visible() const { return visible_; }
   bool Active() const { return active_; }
   // Loads (raising Load) if needed. No effect once loaded.
   void Load();
-  // Loads if needed, shows and activates.
+  // Loads if needed, shows and activates. The first show after a load raises Resize before
+  // Activate.
   void Show();
   void Hide();
   // Sets Visible without activating (Visible = True/False in the forms' own words).
@@ -87,13 +91,21 @@ class Form : public Canvas {
   friend void SetFocusTo(Form&, Control*);
   void Add(Control* c);
   void Remove(Control* c);
+  void Deactivate();
+  void LeaveActive();
+  void ActivatePrevious();
+  void InnerFromOuter();
   std::string name_;
+  Rect normal_;  // outer rectangle to restore from maximized
   std::vector<Control*> controls_;
   Control* focus_ = nullptr;
   WindowState state_ = WindowState::Normal;
-  bool loaded_ = false, visible_ = false, active_ = false;
+  bool loaded_ = false, visible_ = false, active_ = false, shown_ = false, unloading_ = false;
   int nextZ_ = 0;
 };
+
+// Moves the focus within form to control (nullptr: none), raising LostFocus and GotFocus.
+void SetFocusTo(Form& form, Control* control);
 
 // All forms alive in this program, in creation order.
 const std::vector<Form*>& AllForms();

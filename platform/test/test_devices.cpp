@@ -1,0 +1,57 @@
+// The printer, text metrics and shared memory of the test backend.
+#include <cmath>
+
+#include "platform/test/test_services.h"
+
+namespace platform::test {
+namespace {
+
+class TestBlock : public SharedBlock {
+ public:
+  TestBlock(TestPlatform& p, std::string name, std::vector<std::uint8_t>& bytes)
+      : p_(p), name_(std::move(name)), bytes_(bytes) {}
+  std::uint8_t* Data() override { return bytes_.data(); }
+  std::size_t Size() const override { return bytes_.size(); }
+  void Flush(std::size_t bytes) override { p_.Flushes.emplace_back(name_, bytes); }
+
+ private:
+  TestPlatform& p_;
+  std::string name_;
+  std::vector<std::uint8_t>& bytes_;
+};
+
+int Characters(const std::string& text) {
+  int n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+bool TestPrinter::PrintPicture(const ui::Picture& picture, std::string& error) {
+  if (p_.PrinterError) {
+    error = *p_.PrinterError;
+    return false;
+  }
+  p_.Printed.push_back(picture);
+  return true;
+}
+
+int TestTextMetrics::TextWidth(const ui::Font& font, const std::string& text) {
+  return Characters(text) * static_cast<int>(std::lround(font.Size * 8));
+}
+
+int TestTextMetrics::TextHeight(const ui::Font& font) {
+  return static_cast<int>(std::lround(font.Size * 20));
+}
+
+// A block keeps the size it was created with; every view of one name shares its bytes.
+SharedBlockOpen TestSharedMemory::OpenOrCreate(const std::string& name, std::size_t size) {
+  if (p_.NoMapping.contains(name)) return {};
+  auto [it, created] = p_.Blocks.try_emplace(name);
+  if (created) it->second.assign(size, 0);
+  if (p_.NoView.contains(name)) return {true, nullptr};
+  return {true, std::make_unique<TestBlock>(p_, name, it->second)};
+}
+
+}  // namespace platform::test

@@ -1,0 +1,102 @@
+// Loading, showing, activation and unloading of forms, and the end of the process.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/test/test_platform.h"
+#include "platform/ui/input.h"
+
+namespace {
+
+using platform::test::TestPlatform;
+
+struct TwoButtonForm : ui::Form {
+  explicit TwoButtonForm(std::string name, std::vector<std::string>& log)
+      : ui::Form(std::move(name)) {
+    OnLoad = [this, &log] { log.push_back(Name() + ".Load"); };
+    OnResize = [this, &log] { log.push_back(Name() + ".Resize"); };
+    OnActivate = [this, &log] { log.push_back(Name() + ".Activate"); };
+    OnDeactivate = [this, &log] { log.push_back(Name() + ".Deactivate"); };
+    OnQueryUnload = [this, &log](bool& cancel, ui::UnloadMode mode) {
+      log.push_back(Name() + ".QueryUnload" + std::to_string(static_cast<int>(mode)));
+      cancel = refuse;
+    };
+    OnUnload = [this, &log](bool&) { log.push_back(Name() + ".Unload"); };
+  }
+  bool refuse = false;
+  ui::CommandButton cmdOK{*this, "cmdOK"};
+};
+
+class FormLifecycle : public ::testing::Test {
+ protected:
+  TestPlatform platform;
+  std::vector<std::string> log;
+  TwoButtonForm first{"first", log};
+  TwoButtonForm second{"second", log};
+};
+
+TEST_F(FormLifecycle, ShowRaisesLoadResizeActivateOnceAndFocusesFirstTabStop) {
+  first.Show();
+  first.Show();
+  EXPECT_EQ(log, (std::vector<std::string>{"first.Load", "first.Resize", "first.Activate"}));
+  EXPECT_TRUE(first.Loaded() && first.Visible() && first.Active());
+  EXPECT_EQ(first.ActiveControl(), &first.cmdOK);
+}
+
+TEST_F(FormLifecycle, ActivatingAnotherFormDeactivatesThePreviousAndHidingHandsBack) {
+  first.Show();
+  second.Show();
+  EXPECT_FALSE(first.Active());
+  log.clear();
+  second.Hide();
+  EXPECT_EQ(log, (std::vector<std::string>{"second.Deactivate", "first.Activate"}));
+  EXPECT_TRUE(first.Active());
+}
+
+TEST_F(FormLifecycle, CancelledQueryUnloadKeepsTheFormAndTheProcess) {
+  first.Show();
+  first.refuse = true;
+  log.clear();
+  ui::input::CloseBox(first);
+  EXPECT_EQ(log, (std::vector<std::string>{"first.QueryUnload0"}));
+  EXPECT_TRUE(first.Loaded());
+  EXPECT_FALSE(platform.HasEnded);
+}
+
+TEST_F(FormLifecycle, UnloadingTheLastLoadedFormEndsTheProcessAfterTheHandler) {
+  first.Show();
+  second.Show();
+  bool ranToTheEnd = false;
+  second.cmdOK.Click = [&] {
+    second.Unload();
+    first.Unload();
+    ranToTheEnd = true;  // code after the last Unload still runs, as it would on Windows
+  };
+  ui::input::Click(second.cmdOK);
+  EXPECT_TRUE(ranToTheEnd);
+  EXPECT_TRUE(platform.HasEnded);
+  EXPECT_EQ(platform.EndCode, 0);
+}
+
+TEST_F(FormLifecycle, UnloadingOneOfTwoFormsKeepsTheProcess) {
+  first.Show();
+  second.Show();
+  ui::input::CloseBox(second);
+  EXPECT_FALSE(second.Loaded());
+  EXPECT_FALSE(platform.HasEnded);
+  EXPECT_TRUE(first.Active());
+}
+
+TEST_F(FormLifecycle, AFormShownInTheSameHandlerKeepsTheProcessAlive) {
+  first.Show();
+  first.cmdOK.Click = [&] {
+    first.Unload();
+    second.Show();
+  };
+  ui::input::Click(first.cmdOK);
+  EXPECT_FALSE(platform.HasEnded);
+  EXPECT_TRUE(second.Active());
+}
+
+}  // namespace
