@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libx11-dev fonts-liberation
   xvfb xauth x11-utils x11-apps imagemagick
-  nginx-light curl
+  nginx-light curl ffmpeg sox
 )
 
 missing=()

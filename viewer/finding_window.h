@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
@@ -30,18 +31,22 @@ class FindingWindow : public ui::Form {
   Finding Which() const { return which_; }
 
  protected:
-  FindingWindow(std::string name, Finding which);
+  FindingWindow(std::string name, Finding which, std::string caption);
 
   // Wires the toolbar, the legend and the form's keys, close and activation; called by each
-  // window's constructor once its own third button exists. Tab indexes in the toolbar's order
-  // of places, left to right.
+  // window's constructor once its own third button exists. Tab indexes in the order of the
+  // toolbar's places, left to right.
   void SetUpToolbar(ui::CommandButton& third, const std::array<int, 10>& tabIndexes);
 
   // The list's double-click action; Enter runs it on the index and history windows.
   virtual void OpenSelected() = 0;
 
-  // Layout step shared by the three windows: a normal window left of the screen comes back.
-  void BringBackOnScreen();
+  // The first layout step of the three windows: a normal window left of the screen comes back.
+  // False when the window is minimized and has no room to lay out.
+  bool BringBackOnScreen();
+
+  // The course window's browser opens a page under the content base.
+  static void NavigateCourseWindow(const std::string& page);
 
  private:
   void HideOtherMainWindows();
@@ -49,13 +54,17 @@ class FindingWindow : public ui::Form {
   void ToAnotherFindingWindow(ui::Form& target, const char* page);
   void Contents();
   void BackInCourseWindow();
-  void Print();
-  void Calculator();
-  void AskQuit(bool& ended);
   void OnKeyDown(int& keyCode, int shift);
   void OnKeyPress(int& keyAscii);
 
   Finding which_;
 };
+
+// The legend of the finding windows' toolbar (800 x 640 pixels); empty when its file cannot be
+// read.
+ui::Picture FindingLegendPicture();
+
+// Pixels of the window's inner area turned into twips for a control.
+int PixelsToTwips(double pixels);
 
 }  // namespace viewer

@@ -24,9 +24,6 @@ class frmSearch : public FindingWindow {
   void LoaderUp();
   // Searches for the text of txtInput and lists the pages found.
   void cmdFTS_Click();
-  // True once the tables have been read, so a search handed over from the index window before
-  // the first visit of the search page still finds pages.
-  bool TablesRead() const { return tablesRead_; }
 
   // The course tables, row n at index n (index 0 unused).
   std::vector<std::string> PageFile, PageTitle, IndexWord, WordPages;
@@ -37,6 +34,9 @@ class frmSearch : public FindingWindow {
   void OpenSelected() override;
 
  private:
+  // Reads both tables the first time it runs; later calls keep what was read. The search runs
+  // it too, so that a word handed over by the index window before the search window was ever
+  // brought up finds its pages.
   void ReadTables();
   void Layout();
   bool tablesRead_ = false;

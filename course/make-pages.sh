@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Writes the sample course's pages under bk_cbt/bk2/. Run again after changing this script;
+# the pages are committed. Every page starts with its three navigation links (Section,
+# Previous, Next), which the viewer records as the targets of its toolbar.
+set -euo pipefail
+cd "$(dirname "$0")"
+root=bk_cbt/bk2
+mkdir -p "$root"
+letters=(a b c d e f g)
+# Pixel widths each layout is drawn for (size classes 1 to 7).
+widths=(900 1024 1280 1280 1440 1920 1920)
+
+page() {  # name title section prev next body
+  local name=$1 title=$2 secn=$3 prev=$4 next=$5 body=$6
+  cat > "$root/$name" <<HTML
+<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>$title</title>
+<style>
+body { font-family: "Liberation Serif", serif; margin: 0 2em; background: #fbfaf5; }
+nav { padding: .4em 0; border-bottom: 1px solid #999; }
+nav a { margin-right: 1.5em; }
+h1 { color: #1f3f7f; }
+.trigger { color: #7f1f1f; }
+</style></head>
+<body>
+<nav><a href="$secn">Section</a><a href="$prev">Previous</a><a href="$next">Next</a></nav>
+<h1>$title</h1>
+$body
+</body></html>
+HTML
+}
+
+# --- contents pages and their companions, one per layout ---
+for i in "${!letters[@]}"; do
+  l=${letters[$i]}; w=${widths[$i]}
+  page "bk$l.bk" "Course contents" "bkcr$l.bk" "bk$l.bk" "bk050001.bk" "
+<p class=\"layout\">Layout $l, drawn for screens about $w pixels wide.</p>
+<ul>
+<li><a href=\"title.bk\">Title video</a></li>
+<li><a href=\"bk050001.bk\">Module 5: Series and parallel resistance</a></li>
+<li><a href=\"bk230001.bk\">Module 23: Operational amplifiers</a></li>
+<li><a href=\"bk240001.bk\">Module 24: Digital logic</a></li>
+<li><a href=\"bktech$l.bk\">Tech tips</a></li>
+<li><a href=\"search.bk\">Search the course</a></li>
+<li><a href=\"index.bk\">Word index</a></li>
+<li><a href=\"hist.bk\">Pages read</a></li>
+</ul>"
+  page "bkcr$l.bk" "Course contents, continued" "bk$l.bk" "bk$l.bk" "bk$l.bk" "
+<p class=\"layout\">Layout $l, second contents page.</p>
+<ul>
+<li><a href=\"bk230001.bk\">Module 23: Operational amplifiers</a></li>
+<li><a href=\"bk240001.bk\">Module 24: Digital logic</a></li>
+<li><a href=\"bk$l.bk\">Back to the contents</a></li>
+</ul>"
+  page "bktech$l.bk" "Tech tips" "bk$l.bk" "bk$l.bk" "bk$l.bk" "
+<p class=\"layout\">Layout $l.</p>
+<p><a class=\"trigger\" href=\"ttv12.bk\">Tech tip 12: soldering a through-hole part (video)</a></p>"
+done
+
+# --- modules: entry, objectives and review pages with their variants, ordinary pages ---
+module() {  # number title objectives-page review-page topic...
+  local mm=$1 title=$2 obj=$3 rev=$4; shift 4
+  local topics=("$@") n=${#topics[@]}
+  local first="bk${mm}0002.bk" last
+  last=$(printf 'bk%s%04d.bk' "$mm" $((n + 1)))
+  page "bk${mm}0001.bk" "Module ${mm#0}: $title" "$first" "bka.bk" "$first" "<p>Opening the module...</p>"
+  page "bk${mm}${obj}.bk" "Module ${mm#0}: objectives" "$first" "$last" "bk${mm}${rev}.bk" "<p>Opening the objectives...</p>"
+  page "bk${mm}${rev}.bk" "Module ${mm#0}: review" "$first" "bk${mm}${obj}.bk" "bka.bk" "<p>Opening the review...</p>"
+  for i in "${!letters[@]}"; do
+    local l=${letters[$i]}
+    page "mod$mm$l.bk" "Module ${mm#0}: $title" "$first" "bk$l.bk" "$first" "
+<p class=\"layout\">Layout $l of the module's opening page.</p>
+<p>This module covers: ${topics[*]}.</p>
+<p><a href=\"bk${mm}${obj}.bk\">Objectives</a> | <a href=\"bk${mm}${rev}.bk\">Review</a></p>"
+    page "obj$mm$l.bk" "Module ${mm#0}: objectives" "$first" "$last" "bk${mm}${rev}.bk" "
+<p class=\"layout\">Layout $l.</p>
+<p>After this module you can explain ${topics[0]} and work the examples of each section.</p>"
+    page "rev$mm$l.bk" "Module ${mm#0}: review" "$first" "bk${mm}${obj}.bk" "bk$l.bk" "
+<p class=\"layout\">Layout $l.</p>
+<p>Review questions on ${topics[*]}.</p>"
+  done
+  local k
+  for ((k = 0; k < n; k++)); do
+    local name prev next
+    name=$(printf 'bk%s%04d.bk' "$mm" $((k + 2)))
+    prev=$(printf 'bk%s%04d.bk' "$mm" $((k + 1)))
+    next=$(printf 'bk%s%04d.bk' "$mm" $((k + 3)))
+    [ $k -eq $((n - 1)) ] && next="bk${mm}${obj}.bk"
+    page "$name" "Module ${mm#0}, section $((k + 1)): ${topics[$k]}" "$first" "$prev" "$next" "
+<p>Read this section on ${topics[$k]}, then listen to its narration.</p>
+<p><a class=\"trigger\" href=\"v${mm}$(printf '%02d' $((k + 1))).bk\">Narration</a>
+ | <a class=\"trigger\" href=\"fig${mm}a.bk\">Video</a></p>"
+    page "v${mm}$(printf '%02d' $((k + 1))).bk" "Narration" "$first" "$name" "$name" "<p>Playing the narration...</p>"
+  done
+  page "fig${mm}a.bk" "Module video" "$first" "$first" "$first" "<p>Playing the video...</p>"
+}
+
+module 05 "Series and parallel resistance" 0114 0115 \
+  "resistors in series" "resistors in parallel" "voltage dividers"
+module 23 "Operational amplifiers" 0325 0326 \
+  "the ideal op amp" "inverting amplifiers" "non-inverting amplifiers"
+module 24 "Digital logic" 0025 0326 \
+  "logic gates" "truth tables" "flip-flops"
+
+# --- media trigger pages and the special pages ---
+page "title.bk" "Title video" "bka.bk" "bka.bk" "bka.bk" "<p>Playing the title video...</p>"
+page "ttv12.bk" "Tech tip video" "bka.bk" "bka.bk" "bka.bk" "<p>Playing the tech tip...</p>"
+page "search.bk" "Search" "bka.bk" "bka.bk" "bka.bk" "<p>Opening the search window...</p>"
+page "index.bk" "Word index" "bka.bk" "bka.bk" "bka.bk" "<p>Opening the word index...</p>"
+page "hist.bk" "Pages read" "bka.bk" "bka.bk" "bka.bk" "<p>Opening the history...</p>"

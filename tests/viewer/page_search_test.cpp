@@ -1,0 +1,279 @@
+// The searches on the course tables: pages by words, index words by prefix, history titles.
+#include "viewer/page_search.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "viewer/course_tables.h"
+
+namespace viewer {
+namespace {
+
+// Course tables built row by row; row n at index n.
+struct Tables {
+  std::vector<std::string> PageFile = EmptyTable(), PageTitle = EmptyTable(),
+                           IndexWord = EmptyTable(), WordPages = EmptyTable();
+  SearchTables View() const { return {PageFile, PageTitle, IndexWord, WordPages}; }
+  void Page(int row, std::string file, std::string title) {
+    PageFile[row] = std::move(file);
+    PageTitle[row] = std::move(title);
+  }
+  void Word(int row, std::string word, std::string pages) {
+    IndexWord[row] = std::move(word);
+    WordPages[row] = std::move(pages);
+  }
+};
+
+class PageSearch : public ::testing::Test {
+ protected:
+  PageSearch() {
+    t.Page(1, "bk010001.bk", "Resistors");
+    t.Page(2, "bk010002.bk", "Capacitors");
+    t.Page(3, "bk010003.bk", "Resistor colour code");
+    t.Page(4, "bk010004.bk", "Ohm's law");
+    // row 5 left empty, as a blank line in the file
+    t.Page(6, "bk010001.bk", "Resistors again");  // the same page file as row 1
+    t.Word(1, "resistor", "3\t1\t");
+    t.Word(2, "Resistance", "4\t1\t");
+    t.Word(3, "capacitor", "2\t");
+    t.Word(4, "law", "4\t5\t");
+    t.Word(5, "code", "3\t");
+    t.Word(6, "  ", "1\t");
+    t.Word(7, " charge", "2\t4\t");
+    t.Word(8, "again", "6\t2\t");
+  }
+  std::vector<std::string> Items(const std::string& text) {
+    auto found = SearchPages(t.View(), text);
+    EXPECT_TRUE(found.has_value()) << text;
+    std::vector<std::string> items;
+    for (const ListedPage& p : found.value_or(std::vector<ListedPage>{})) items.push_back(p.Item);
+    return items;
+  }
+  Tables t;
+};
+
+TEST_F(PageSearch, OneWordListsEachPageOnceInTableAndPostingOrder) {
+  struct Case {
+    std::string Text;
+    std::vector<std::string> Items;
+  };
+  const std::vector<Case> cases = {
+      {"resistor", {" Resistor colour code", " Resistors"}},
+      {"RES", {" Resistor colour code", " Resistors", " Ohm's law"}},
+      {"  res  ", {" Resistor colour code", " Resistors", " Ohm's law"}},
+      {"resistors", {}},                       // longer than the index word
+      {"law", {" Ohm's law"}},                 // the posting of an empty row is skipped
+      {"cha", {" Capacitors", " Ohm's law"}},  // a stored leading blank does not count
+      {"again", {" Resistors again", " Capacitors"}},
+      {"r", {" Resistor colour code", " Resistors", " Ohm's law"}},
+      {"xyz", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Items(c.Text), c.Items) << c.Text;
+}
+
+TEST_F(PageSearch, PageFilesCompareExactlyAndPairWithTheirItems) {
+  // Rows 1 and 6 share a page file: "a" lists row 6 first, "resistor again" never lists both.
+  auto found = SearchPages(t.View(), "re");
+  ASSERT_TRUE(found);
+  ASSERT_EQ(found->size(), 3u);
+  EXPECT_EQ((*found)[1], (ListedPage{" Resistors", "bk010001.bk"}));
+  EXPECT_EQ(Items("again r"), (std::vector<std::string>{" Resistors again"}));
+  t.Page(6, "BK010001.BK", "Resistors again");
+  EXPECT_EQ(Items("again"), (std::vector<std::string>{" Resistors again", " Capacitors"}));
+  EXPECT_EQ(Items("a"), (std::vector<std::string>{" Resistors again", " Capacitors"}));
+}
+
+TEST_F(PageSearch, TwoWordsKeepTheFirstWordsOrderAndPagesBothReach) {
+  struct Case {
+    std::string Text;
+    std::vector<std::string> Items;
+  };
+  const std::vector<Case> cases = {
+      {"res law", {" Ohm's law"}},
+      {"res code", {" Resistor colour code"}},
+      {"res    code", {" Resistor colour code"}},
+      {"res code law", {" Resistor colour code"}},  // the third word is ignored
+      {"resistor resistor", {" Resistor colour code", " Resistors"}},
+      {"code resistor", {" Resistor colour code"}},
+      {"cha cap", {" Capacitors"}},
+      {"res xyz", {}},
+      {"law law", {" Ohm's law"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Items(c.Text), c.Items) << c.Text;
+}
+
+TEST_F(PageSearch, BlankTextDoesNothingAndEmptyTablesFindNothing) {
+  EXPECT_FALSE(SearchPages(t.View(), ""));
+  EXPECT_FALSE(SearchPages(t.View(), "   "));
+  Tables empty;
+  auto found = SearchPages(empty.View(), "a");
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(found->empty());
+}
+
+TEST(IndexFilter, NarrowsByPrefixOfTheStoredWord) {
+  std::vector<std::string> words = EmptyTable();
+  words[1] = "ampere";
+  words[2] = "Amplifier";
+  words[3] = " anode";
+  words[5] = "battery";  // row 4 empty
+  struct Case {
+    std::string Text;
+    std::vector<std::string> Items;
+  };
+  const std::vector<Case> cases = {
+      {"", {" ampere", " Amplifier", "  anode", " battery"}},
+      {"   ", {" ampere", " Amplifier", "  anode", " battery"}},
+      {"a", {" ampere", " Amplifier"}},
+      {"AMP", {" ampere", " Amplifier"}},
+      {" amp ", {" ampere", " Amplifier"}},
+      {"ampl", {" Amplifier"}},
+      {"amplifiers", {}},
+      {"an", {}},  // the stored blank counts
+  };
+  for (const Case& c : cases) EXPECT_EQ(FilterWords(words, c.Text), c.Items) << c.Text;
+}
+
+class HistoryMatch : public ::testing::Test {
+ protected:
+  HistoryMatch() {
+    files[1] = "bka.bk";
+    titles[1] = "Contents";
+    files[2] = "bk010002.bk";
+    titles[2] = "Capacitors";
+    files[3] = " bk010001.bk ";
+    titles[3] = "Resistors";
+  }
+  std::vector<ListedPage> Match(const std::vector<std::string>& lines) {
+    std::vector<std::string> entries = EmptyTable();
+    for (std::size_t i = 0; i < lines.size(); ++i) entries[i + 1] = lines[i];
+    return MatchHistory(entries, files, titles);
+  }
+  std::vector<std::string> files = EmptyTable(), titles = EmptyTable();
+};
+
+TEST_F(HistoryMatch, ListsTitlesInVisitOrderPairedWithTheirPages) {
+  EXPECT_EQ(Match({"\"bka.bk\"", "\"BK010001.BK\"", "\"bka.bk\"", "\"bka.bk\""}),
+            (std::vector<ListedPage>{{"Contents", "bka.bk"},
+                                     {"Resistors", "bk010001.bk"},
+                                     {"Contents", "bka.bk"},
+                                     {"Contents", "bka.bk"}}));
+  // A page missing from the table, and a blank entry, give nothing.
+  EXPECT_EQ(Match({"\"bk990001.bk\"", "   ", "\"bk010002.bk\""}),
+            (std::vector<ListedPage>{{"Capacitors", "bk010002.bk"}}));
+  // An entry naming two rows lists both, in table order.
+  EXPECT_EQ(Match({"\"bk010001.bk bka.bk\""}),
+            (std::vector<ListedPage>{{"Contents", "bka.bk"}, {"Resistors", "bk010001.bk"}}));
+  // The first character is not searched.
+  EXPECT_TRUE(Match({"bka.bk"}).empty());
+  EXPECT_EQ(Match({"xbka.bk"}).size(), 1u);
+}
+
+TEST_F(HistoryMatch, AnEmptyPageFileEndsTheScan) {
+  files[2] = "  ";
+  EXPECT_EQ(Match({"\"bk010001.bk\"", "\"bka.bk\""}),
+            (std::vector<ListedPage>{{"Contents", "bka.bk"}}));
+}
+
+// The rules read literally, row by row, to check the faster methods against.
+namespace literal {
+
+std::vector<ListedPage> Search(const Tables& t, const std::string& text) {
+  std::string q(TrimBlanks(text));
+  std::vector<ListedPage> listed;
+  auto hits = [&](const std::string& w) {
+    std::vector<int> rows;
+    for (int i = 1; i <= kMaxRows; ++i) {
+      std::string word(TrimBlanks(t.IndexWord[i]));
+      if (word.empty() || Upper(word.substr(0, w.size())) != Upper(w)) continue;
+      ForEachPosting(t.WordPages[i], [&](int r) { rows.push_back(r); });
+    }
+    if (rows.size() > kMaxRows) rows.resize(kMaxRows);
+    return rows;
+  };
+  auto isListed = [&](const std::string& file) {
+    for (const ListedPage& p : listed)
+      if (p.File == file) return true;
+    return false;
+  };
+  std::size_t blank = q.find(' ');
+  if (blank == std::string::npos) {
+    for (int r : hits(q))
+      if (!t.PageFile[r].empty() && !isListed(t.PageFile[r]))
+        listed.push_back({" " + t.PageTitle[r], t.PageFile[r]});
+    return listed;
+  }
+  std::string rest(TrimBlanks(q.substr(blank + 1)));
+  std::vector<int> second = hits(rest.substr(0, rest.find(' ')));
+  for (int r : hits(q.substr(0, blank))) {
+    const std::string& file = t.PageFile[r];
+    if (file.empty() || isListed(file)) continue;
+    for (int s : second)
+      if (t.PageFile[s] == file) {
+        listed.push_back({" " + t.PageTitle[r], file});
+        break;
+      }
+  }
+  return listed;
+}
+
+std::vector<ListedPage> History(const std::vector<std::string>& entries,
+                                const std::vector<std::string>& files,
+                                const std::vector<std::string>& titles) {
+  std::vector<ListedPage> listed;
+  for (int k = 1; k <= kMaxRows; ++k) {
+    std::string entry = Upper(TrimBlanks(entries[k]));
+    if (entry.empty()) continue;
+    for (int w = 1; w <= kMaxRows; ++w) {
+      std::string file(TrimBlanks(files[w]));
+      if (file.empty()) break;
+      if (entry.find(Upper(file), 1) != std::string::npos) listed.push_back({titles[w], file});
+    }
+  }
+  return listed;
+}
+
+}  // namespace literal
+
+TEST(FasterMethods, GiveTheLiteralRulesResultsOnRandomTables) {
+  std::mt19937 rng(20240611);
+  auto pick = [&](int n) { return static_cast<int>(rng() % n); };
+  const std::vector<std::string> syllables = {"re", "Re", "sis", "tor", "ca",  "pa",
+                                              "ci", "A",  "b",   "  ",  "law", "ohm"};
+  auto randomWord = [&] {
+    std::string w;
+    for (int n = 1 + pick(3); n > 0; --n) w += syllables[pick(syllables.size())];
+    return w;
+  };
+  for (int round = 0; round < 20; ++round) {
+    Tables t;
+    int pages = 5 + pick(60);
+    for (int r = 1; r <= pages; ++r)
+      if (pick(8) != 0)
+        t.Page(r, "bk" + std::to_string(pick(pages / 2 + 1)) + (pick(5) ? ".bk" : ".BK"),
+               "T" + std::to_string(r));
+    for (int i = 1; i <= 40; ++i) {
+      std::string postings;
+      for (int n = pick(6); n > 0; --n) postings += std::to_string(pick(pages + 3)) + "\t";
+      t.Word(i, pick(10) ? randomWord() : "", postings);
+    }
+    for (const char* q : {"r", "re", "RES", "ca b", "re ca", "a  law x", "sis sis", "b", "ohm re"})
+      EXPECT_EQ(SearchPages(t.View(), q).value(), literal::Search(t, q)) << round << " " << q;
+
+    std::vector<std::string> entries = EmptyTable();
+    for (int k = 1; k <= 30; ++k) {
+      std::string e = "\"";
+      for (int n = pick(3); n >= 0; --n) e += t.PageFile[1 + pick(pages)];
+      entries[k] = pick(6) ? e + "\"" : "  ";
+    }
+    EXPECT_EQ(MatchHistory(entries, t.PageFile, t.PageTitle),
+              literal::History(entries, t.PageFile, t.PageTitle))
+        << round;
+  }
+}
+
+}  // namespace
+}  // namespace viewer

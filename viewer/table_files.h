@@ -1,0 +1,20 @@
+// Reading the viewer's local text files (the course tables beside the program and the history
+// file) by the line rules, with the existence test and the limit message.
+#pragma once
+
+#include <string>
+
+#include "viewer/course_tables.h"
+
+namespace viewer {
+
+// A file in the program folder ("files.bk", "words.bk").
+std::string ProgramFile(const std::string& name);
+
+// Tests that path exists (a missing file reads nothing and says nothing), reads it whole and
+// hands its lines to store. A file of more than kMaxRows lines shows limitMessage in a plain box
+// titled "Vandor" once, after its first kMaxRows rows.
+ReadEnd ReadLocalFile(const std::string& path, const std::string& limitMessage,
+                      const LineStore& store);
+
+}  // namespace viewer
