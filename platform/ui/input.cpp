@@ -76,14 +76,17 @@ bool FormTakesKey(Form& form, int keyCode, int shift) {
 }  // namespace
 
 void Click(Control& control) {
+  if (!Usable(control)) return;
   RunInput([&] { Press(control); });
 }
 
 void DblClick(Control& control) {
+  if (!Usable(control)) return;
   RunInput([&] { Raise(control.DblClick); });
 }
 
 void MouseDown(Control& control, int button, int shift, int x, int y) {
+  if (!Usable(control)) return;
   RunInput([&] {
     if (control.CanTakeFocus()) control.SetFocus();
     if (control.MouseDown) control.MouseDown(button, shift, x, y);
@@ -91,6 +94,7 @@ void MouseDown(Control& control, int button, int shift, int x, int y) {
 }
 
 void MouseUp(Control& control, int button, int shift, int x, int y) {
+  if (!Usable(control)) return;
   RunInput([&] {
     if (control.MouseUp) control.MouseUp(button, shift, x, y);
   });

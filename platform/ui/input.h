@@ -9,7 +9,12 @@
 namespace ui::input {
 
 // Mouse on a control or on a form's bare background. Click follows MouseUp for a left click
-// as the backend reports it separately.
+// as the backend reports it separately. A hidden or disabled control takes no mouse input; a
+// click focuses a control that can take the focus, and selects an option button.
+//
+// Every entry point does nothing once the process has ended; an End inside its handlers stops
+// there (the rest of the handler does not run). When the last loaded form was unloaded during
+// the handlers, the process ends as the outermost handler returns.
 void Click(Control& control);
 void DblClick(Control& control);
 void MouseDown(Control& control, int button, int shift, int x, int y);
