@@ -46,9 +46,7 @@ std::string ResolveProgram(const std::string& program) {
   return {};
 }
 
-PosixProcess::PosixProcess(std::vector<std::string> args) : args_(std::move(args)) {
-  TakeLock();
-}
+PosixProcess::PosixProcess(std::vector<std::string> args) : args_(std::move(args)) { TakeLock(); }
 
 PosixProcess::~PosixProcess() {
   if (lockFd_ >= 0) close(lockFd_);

@@ -31,8 +31,7 @@ QtBrowser::QtBrowser() : view_(new QWebEngineView) {
     ++loadSerial_;
     loaded_ = false;
   });
-  QObject::connect(view_, &QWebEngineView::loadFinished, view_,
-                   [this](bool ok) { Finished(ok); });
+  QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this](bool ok) { Finished(ok); });
 }
 
 QtBrowser::~QtBrowser() { delete view_.data(); }

@@ -100,4 +100,3 @@ int QtDialogs::MsgBox(const MsgBoxRequest& request) {
 }
 
 }  // namespace platform::linux_backend
-

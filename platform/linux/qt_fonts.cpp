@@ -55,21 +55,18 @@ char32_t SymbolChar(char32_t c) {
   if (c >= U'a' && c <= U'z') return lower[c - U'a'];
   if (c >= U'A' && c <= U'Z') return upper[c - U'A'];
   static const std::map<char32_t, char32_t> other = {
-      {U'"', U'∀'},   {U'$', U'∃'},   {U'\'', U'∋'},  {U'*', U'∗'},   {U'-', U'−'},
-      {U'@', U'≅'},   {U'\\', U'∴'},  {U'^', U'⊥'},   {U'`', U'‾'},   {U'~', U'∼'},
-      {0xA1, U'ϒ'},   {0xA2, U'′'},   {0xA3, U'≤'},   {0xA4, U'⁄'},   {0xA5, U'∞'},
-      {0xA6, U'ƒ'},   {0xA7, U'♣'},   {0xA8, U'♦'},   {0xA9, U'♥'},   {0xAA, U'♠'},
-      {0xAB, U'↔'},   {0xAC, U'←'},   {0xAD, U'↑'},   {0xAE, U'→'},   {0xAF, U'↓'},
-      {0xB0, U'°'},   {0xB1, U'±'},   {0xB2, U'″'},   {0xB3, U'≥'},   {0xB4, U'×'},
-      {0xB5, U'∝'},   {0xB6, U'∂'},   {0xB7, U'•'},   {0xB8, U'÷'},   {0xB9, U'≠'},
-      {0xBA, U'≡'},   {0xBB, U'≈'},   {0xBC, U'…'},   {0xC0, U'ℵ'},   {0xC1, U'ℑ'},
-      {0xC2, U'ℜ'},   {0xC3, U'℘'},   {0xC4, U'⊗'},   {0xC5, U'⊕'},   {0xC6, U'∅'},
-      {0xC7, U'∩'},   {0xC8, U'∪'},   {0xC9, U'⊃'},   {0xCA, U'⊇'},   {0xCB, U'⊄'},
-      {0xCC, U'⊂'},   {0xCD, U'⊆'},   {0xCE, U'∈'},   {0xCF, U'∉'},   {0xD0, U'∠'},
-      {0xD1, U'∇'},   {0xD5, U'∏'},   {0xD6, U'√'},   {0xD7, U'⋅'},   {0xD8, U'¬'},
-      {0xD9, U'∧'},   {0xDA, U'∨'},   {0xDB, U'⇔'},   {0xDC, U'⇐'},   {0xDD, U'⇑'},
-      {0xDE, U'⇒'},   {0xDF, U'⇓'},   {0xE0, U'◊'},   {0xE1, U'〈'},  {0xE5, U'∑'},
-      {0xF1, U'〉'},  {0xF2, U'∫'}};
+      {U'"', U'∀'},  {U'$', U'∃'}, {U'\'', U'∋'}, {U'*', U'∗'}, {U'-', U'−'},  {U'@', U'≅'},
+      {U'\\', U'∴'}, {U'^', U'⊥'}, {U'`', U'‾'},  {U'~', U'∼'}, {0xA1, U'ϒ'},  {0xA2, U'′'},
+      {0xA3, U'≤'},  {0xA4, U'⁄'}, {0xA5, U'∞'},  {0xA6, U'ƒ'}, {0xA7, U'♣'},  {0xA8, U'♦'},
+      {0xA9, U'♥'},  {0xAA, U'♠'}, {0xAB, U'↔'},  {0xAC, U'←'}, {0xAD, U'↑'},  {0xAE, U'→'},
+      {0xAF, U'↓'},  {0xB0, U'°'}, {0xB1, U'±'},  {0xB2, U'″'}, {0xB3, U'≥'},  {0xB4, U'×'},
+      {0xB5, U'∝'},  {0xB6, U'∂'}, {0xB7, U'•'},  {0xB8, U'÷'}, {0xB9, U'≠'},  {0xBA, U'≡'},
+      {0xBB, U'≈'},  {0xBC, U'…'}, {0xC0, U'ℵ'},  {0xC1, U'ℑ'}, {0xC2, U'ℜ'},  {0xC3, U'℘'},
+      {0xC4, U'⊗'},  {0xC5, U'⊕'}, {0xC6, U'∅'},  {0xC7, U'∩'}, {0xC8, U'∪'},  {0xC9, U'⊃'},
+      {0xCA, U'⊇'},  {0xCB, U'⊄'}, {0xCC, U'⊂'},  {0xCD, U'⊆'}, {0xCE, U'∈'},  {0xCF, U'∉'},
+      {0xD0, U'∠'},  {0xD1, U'∇'}, {0xD5, U'∏'},  {0xD6, U'√'}, {0xD7, U'⋅'},  {0xD8, U'¬'},
+      {0xD9, U'∧'},  {0xDA, U'∨'}, {0xDB, U'⇔'},  {0xDC, U'⇐'}, {0xDD, U'⇑'},  {0xDE, U'⇒'},
+      {0xDF, U'⇓'},  {0xE0, U'◊'}, {0xE1, U'〈'}, {0xE5, U'∑'}, {0xF1, U'〉'}, {0xF2, U'∫'}};
   auto it = other.find(c);
   return it == other.end() ? c : it->second;
 }
@@ -92,8 +89,8 @@ DrawFace MapFont(const ui::Font& font) {
   face.Font = face.LineFont;
   face.Symbol = n == "symbol";
   if (StartsWith(n, "scriva")) {
-    face.Where = n.find("sub") != std::string::npos ? DrawFace::Shift::Lowered
-                                                    : DrawFace::Shift::Raised;
+    face.Where =
+        n.find("sub") != std::string::npos ? DrawFace::Shift::Lowered : DrawFace::Shift::Raised;
     face.Font = MakeFont(font, std::max(1, static_cast<int>(std::lround(pixels * kSmallScale))));
   }
   return face;

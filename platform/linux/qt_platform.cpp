@@ -8,10 +8,10 @@ namespace platform::linux_backend {
 QtPlatform::QtPlatform(std::vector<std::string> args)
     : loop_([this] { renderer_.RequestSync(); }),
       dialogs_([this](const ui::Form* form) { return renderer_.WindowOf(form); }),
-      desktop_(X11Desktop::Hooks{
-          [this](const ui::Form& form) { return renderer_.WindowRect(form); },
-          [this](unsigned long id) { return renderer_.CloseOwnWindow(id); },
-          [this] { return renderer_.MeasuredCaption(); }}),
+      desktop_(
+          X11Desktop::Hooks{[this](const ui::Form& form) { return renderer_.WindowRect(form); },
+                            [this](unsigned long id) { return renderer_.CloseOwnWindow(id); },
+                            [this] { return renderer_.MeasuredCaption(); }}),
       process_(std::move(args)) {
   renderer_.ActivationTargetChanged = [this](unsigned long id) {
     desktop_.SetActivationTarget(id);

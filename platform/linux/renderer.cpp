@@ -104,6 +104,7 @@ struct Renderer::FormView {
   bool DoubleClicked = false;
 };
 
+// Key and mouse events are taken where they enter a form's window, before any widget sees them.
 Renderer::Renderer() { qApp->installEventFilter(this); }
 
 Renderer::~Renderer() {
@@ -271,8 +272,6 @@ void Renderer::ApplyFlags(FormView& view) {
   view.Applying = false;
   view.Flags = flags;
   view.FlagsApplied = true;
-  if (!view.Window->windowHandle()) (void)view.Window->winId();
-  view.Window->windowHandle()->installEventFilter(this);
   if (wasVisible) view.GeometryApplied = false;
 }
 
@@ -340,8 +339,6 @@ void Renderer::ShowWindow(FormView& view) {
       view.Window->show();
   }
   view.Applying = false;
-  if (!view.Window->windowHandle()) return;
-  view.Window->windowHandle()->installEventFilter(this);
   QTimer::singleShot(0, this, [this, form = view.Form] {
     if (FormAlive(form)) WindowGeometryChanged(*form);
   });
@@ -436,9 +433,8 @@ QWidget* Renderer::CreateWidget(FormView& view, ui::Control& c, bool& owned) {
       QObject::connect(e, &QLineEdit::textEdited, this, [this, form, control](const QString& t) {
         if (!ControlAlive(form, control)) return;
         std::string text = FromQString(t);
-        Deliver([control, text] {
-          ui::input::TextEdited(static_cast<ui::TextBox&>(*control), text);
-        });
+        Deliver(
+            [control, text] { ui::input::TextEdited(static_cast<ui::TextBox&>(*control), text); });
       });
       auto selection = [this, form, control, e] {
         if (!ControlAlive(form, control)) return;
@@ -459,9 +455,8 @@ QWidget* Renderer::CreateWidget(FormView& view, ui::Control& c, bool& owned) {
       QObject::connect(l, &QListWidget::currentRowChanged, this, [this, form, control](int row) {
         if (!ControlAlive(form, control)) return;
         if (static_cast<ui::ListBox*>(control)->ListIndex() == row) return;
-        Deliver([control, row] {
-          ui::input::ListSelected(static_cast<ui::ListBox&>(*control), row);
-        });
+        Deliver(
+            [control, row] { ui::input::ListSelected(static_cast<ui::ListBox&>(*control), row); });
       });
       return l;
     }
@@ -574,7 +569,7 @@ void Renderer::SyncControl(FormView& view, ui::Control& c, ControlView& cv) {
         e->setReadOnly(box.Locked);
         if (shapeChanged) {
           e->setAlignment(AlignmentOf(c.Alignment) & Qt::AlignHorizontal_Mask);
-          e->setFrame(c.Border);
+          e->setFrame(true);  // text boxes keep the sunken frame Windows gives them by default
         }
         QString text = ToQString(box.Text());
         if (e->text() != text) e->setText(text);
@@ -591,7 +586,6 @@ void Renderer::SyncControl(FormView& view, ui::Control& c, ControlView& cv) {
           break;
         }
         e->setReadOnly(box.Locked);
-        if (shapeChanged) e->setFrameStyle(c.Border ? QFrame::StyledPanel : QFrame::NoFrame);
         QString text = ToQString(box.Text());
         if (e->toPlainText() != text) {
           e->setProperty("bkSyncing", true);
@@ -872,9 +866,8 @@ void Renderer::MouseEvent(FormView& view, QMouseEvent& event) {
     view.PressedForm = !control;
     view.DoubleClicked = false;
     if (control) {
-      RunGuarded([&] {
-        ui::input::MouseDown(*control, button, shift, local.x() * kTw, local.y() * kTw);
-      });
+      RunGuarded(
+          [&] { ui::input::MouseDown(*control, button, shift, local.x() * kTw, local.y() * kTw); });
     } else {
       RunGuarded([&] {
         ui::input::FormMouseDown(*form, button, shift, local.x() * scale, local.y() * scale);
@@ -896,13 +889,11 @@ void Renderer::MouseEvent(FormView& view, QMouseEvent& event) {
     if (pressed && ControlAlive(form, pressed)) {
       QWidget* pressedWidget = view.Controls[pressed].Widget;
       QPoint at = pressedWidget ? pressedWidget->mapFrom(view.Window.get(), pos) : local;
-      RunGuarded([&] {
-        ui::input::MouseUp(*pressed, button, shift, at.x() * kTw, at.y() * kTw);
-      });
+      RunGuarded([&] { ui::input::MouseUp(*pressed, button, shift, at.x() * kTw, at.y() * kTw); });
       auto kind = pressed->ControlKind();
       bool clickedHere = pressed == control && button == ui::mouse::Left && !doubled;
-      bool clickFromWidget = kind == ui::Kind::CommandButton ||
-                             kind == ui::Kind::OptionButton || kind == ui::Kind::ListBox;
+      bool clickFromWidget = kind == ui::Kind::CommandButton || kind == ui::Kind::OptionButton ||
+                             kind == ui::Kind::ListBox;
       if (clickedHere && !clickFromWidget && ControlAlive(form, pressed)) {
         RunGuarded([&] { ui::input::Click(*pressed); });
       }

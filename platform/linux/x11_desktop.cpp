@@ -64,9 +64,8 @@ struct X11Desktop::Impl {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     QString title;
-    if (XGetWindowProperty(dpy, w, Intern("_NET_WM_NAME"), 0, 1024, False,
-                           Intern("UTF8_STRING"), &actual, &format, &count, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(dpy, w, Intern("_NET_WM_NAME"), 0, 1024, False, Intern("UTF8_STRING"),
+                           &actual, &format, &count, &after, &data) == Success &&
         data && format == 8) {
       title = QString::fromUtf8(reinterpret_cast<char*>(data), static_cast<qsizetype>(count));
     }
@@ -307,8 +306,7 @@ void X11Desktop::CloseActiveWindow() {
 void X11Desktop::SetApplicationTitle(const std::string& title) {
   if (!impl_->dpy) return;
   if (!impl_->appWindow) {
-    impl_->appWindow =
-        XCreateSimpleWindow(impl_->dpy, impl_->root, -10, -10, 1, 1, 0, 0, 0);
+    impl_->appWindow = XCreateSimpleWindow(impl_->dpy, impl_->root, -10, -10, 1, 1, 0, 0, 0);
   }
   impl_->SetName(impl_->appWindow, title);
   impl_->WriteTarget();
