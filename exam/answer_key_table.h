@@ -1,0 +1,42 @@
+// The answer key of one module build: one definition per bank number, written as text
+//
+//   # a comment line
+//   12: "(c)"
+//   13: fmt(32*A + 16*B + 8*C + 4*D + 2*E + 1, "###0")
+//
+// (the definitions are the expressions of key_expression.h) and installed by the build's
+// program, as the string table is.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exam/key_expression.h"
+
+namespace exam {
+
+class AnswerKeyTable {
+ public:
+  // Reads a key text. Lines that are not definitions are reported in errors ("line 7: ...");
+  // a definition that does not parse is kept as one whose computation always fails.
+  static AnswerKeyTable Parse(std::string_view text, std::vector<std::string>* errors = nullptr);
+
+  bool Defines(int bankNumber) const { return defs_.count(bankNumber) != 0; }
+  // The definition of a bank number: nullptr when there is none; an empty optional when its
+  // text did not parse.
+  const std::optional<KeyExpression>* Find(int bankNumber) const;
+  // The bank numbers defined, ascending.
+  std::vector<int> Numbers() const;
+
+ private:
+  std::map<int, std::optional<KeyExpression>> defs_;
+};
+
+// The key table of the running build; an empty table until one is installed.
+const AnswerKeyTable& CurrentAnswerKeyTable();
+void InstallAnswerKeyTable(const AnswerKeyTable* table);
+
+}  // namespace exam

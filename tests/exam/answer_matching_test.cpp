@@ -1,0 +1,191 @@
+// Typed and numeric answers against their keys.
+#include "exam/answer_matching.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace exam {
+namespace {
+
+struct TextCase {
+  KeyEntry Key;
+  std::string Units;
+  std::string Answer;
+  bool Right;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << "key \"" << KeyText(c.Key) << "\" answer \"" << c.Answer << "\"";
+}
+
+class CheckTextTable : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(CheckTextTable, MatchesAsTheRulesSay) {
+  const auto& c = GetParam();
+  std::string answer = c.Answer;
+  WordSlots words;
+  EXPECT_EQ(CheckText(answer, MatchKey{c.Key, c.Units}, words), c.Right)
+      << "key \"" << KeyText(c.Key) << "\" answer \"" << c.Answer << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CheckTextTable,
+    ::testing::Values(
+        // Trailing edge separator dropped, the rest cut into alternatives.
+        TextCase{"NOT(inverter)", "", "not", true},
+        TextCase{"NOT(inverter)", "", "an inverter", true},
+        TextCase{"NOT(inverter)", "", "NOT gate", true},
+        TextCase{"NOT(inverter)", "", "inverters", true},
+        TextCase{"NOT(inverter)", "", "NOR", false},
+        // Number in words and digits.
+        TextCase{"eight(8)", "", "8", true}, TextCase{"eight(8)", "", "Eight.", true},
+        TextCase{"eight(8)", "", "nine", false}, TextCase{"Exclusive|XOR", "", "xor", true},
+        TextCase{"Exclusive|XOR", "", "exclusive or", true},
+        TextCase{"Exclusive|XOR", "", "XNOR", false},
+        // Article, one extra and one missing character at the end.
+        TextCase{"AND", "", "The AND gate", true}, TextCase{"AND", "", "ands", true},
+        TextCase{"AND", "", "AN", true}, TextCase{"AND", "", "A", false},
+        TextCase{"AND", "", "andes", false},
+        // Empty answers and keys.
+        TextCase{"AND", "", "", false}, TextCase{KeyEntry{}, "", "anything", false},
+        TextCase{"zzz", "", "", true},  // the filler stands for the empty answer
+        // Units after a value: test 3 on the whole answer, or the first word.
+        TextCase{std::int64_t{12}, "V", "12V", true}, TextCase{std::int64_t{12}, "V", "12 V", true},
+        TextCase{std::int64_t{12}, "V", "13V", false},
+        TextCase{std::int64_t{12}, "", "12V", true},  // one character extra
+        TextCase{std::int64_t{12}, "", "12mV", false},
+        TextCase{"negative", "feedback", "negativefeedback", true},
+        TextCase{"negative", "feedback", "negative feedback", true},
+        TextCase{"negative", "", "negativefeedback", false},
+        // A whole number key compares its decimal text.
+        TextCase{std::int64_t{255}, "", "255", true}, TextCase{std::int64_t{255}, "", "2550", true},
+        TextCase{std::int64_t{255}, "", "256", false},
+        // Second and third words, articles before them.
+        TextCase{"bus|buses|busses", "", "data bus", true},
+        TextCase{"bus|buses|busses", "", "the data, the bus", true},
+        TextCase{"bus|buses|busses", "", "a wide data bus", true},
+        TextCase{"bus|buses|busses", "", "one two three bus", false},
+        // Punctuation becomes blanks; an edge separator at the front goes.
+        TextCase{"flip-flop", "", "flip/flop", true},
+        // Edge separators go only to find the cuts: a key without a cut keeps them.
+        TextCase{"(latch)", "", "latch", false}, TextCase{"flip-flop", "", "flop", true},
+        // Two separators side by side leave an empty alternative, which matches nothing.
+        TextCase{"a||b", "", "zz", false}, TextCase{"x||y", "", "y", true},
+        // Without a cutting separator after the edges went, the key stays whole.
+        TextCase{"8)", "", "8", true}, TextCase{"8)", "", "8)", true},
+        TextCase{"AND", "", "and", true}, TextCase{"and", "", "AND.", true}));
+
+TEST(CheckText, NormalisesTheAnswerAndFillsTheWordSlots) {
+  const KeyEntry key = std::string("bus");
+  std::string answer = "The wide, data bus";
+  WordSlots words;
+  EXPECT_TRUE(CheckText(answer, MatchKey{key, ""}, words)) << "the third word";
+  EXPECT_EQ(answer, "WIDE  DATA BUS");
+  EXPECT_EQ(words.Word1, "WIDE");
+  EXPECT_EQ(words.Word2, "DATA");
+  EXPECT_EQ(words.Word3, "BUS");
+
+  answer = "bus";
+  EXPECT_TRUE(CheckText(answer, MatchKey{key, ""}, words));
+  EXPECT_EQ(words.Word1, "Noneflag1") << "one word keeps the filler in every slot";
+  EXPECT_EQ(words.Word2, "Noneflag1");
+  EXPECT_EQ(words.Word3, "Noneflag1");
+
+  answer = "data, ";
+  EXPECT_FALSE(CheckText(answer, MatchKey{key, ""}, words));
+  EXPECT_EQ(words.Word1, "DATA");
+  EXPECT_EQ(words.Word2, "zzz") << "an empty second word";
+  EXPECT_EQ(words.Word3, "Noneflag1");
+}
+
+TEST(CheckText, PairAnswersAreMatchedEachOnItsOwn) {
+  const KeyEntry key = std::string("last|first");
+  for (auto [first, second] : {std::pair{"first", "last"}, {"last", "first"}, {"last", "last"}}) {
+    std::string a = second, b = first;
+    WordSlots words;
+    EXPECT_TRUE(CheckText(a, MatchKey{key, ""}, words) && CheckText(b, MatchKey{key, ""}, words));
+  }
+  // The second answer matched is matched on its own words only.
+  std::string right = "first one", wrong = "middle";
+  WordSlots words;
+  EXPECT_TRUE(CheckText(right, MatchKey{key, ""}, words));
+  EXPECT_FALSE(CheckText(wrong, MatchKey{key, ""}, words));
+}
+
+struct NumberCase {
+  KeyEntry Key;
+  std::string Units;
+  std::string Answer;
+  bool Right;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << "key \"" << KeyText(c.Key) << "\" answer \"" << c.Answer << "\"";
+}
+
+class CheckNumberTable : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(CheckNumberTable, MatchesWithinTheBand) {
+  const auto& c = GetParam();
+  std::string answer = c.Answer;
+  WordSlots words;
+  bool binary = false;
+  EXPECT_EQ(CheckNumber(answer, MatchKey{c.Key, c.Units}, words, binary), c.Right)
+      << "key \"" << KeyText(c.Key) << "\" answer \"" << c.Answer << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CheckNumberTable,
+    ::testing::Values(
+        // One per cent of the answer, both ends included, signs ignored.
+        NumberCase{"12.5", "", "12.4", true}, NumberCase{"12.5", "", "12.3", false},
+        NumberCase{"12.5", "", "-12.5", true}, NumberCase{"-12.5", "", "12.5", true},
+        NumberCase{"12.5", "V", "12.5 V", true}, NumberCase{"12.5", "V", "12.5V", true},
+        NumberCase{"12.5", "v", "12.5 V", true}, NumberCase{"12.5", "mA", "12.5 V", false},
+        NumberCase{"12.5", "", "1.25E1", true}, NumberCase{"12.5", "", "125e-1", true},
+        // The band is one per cent of the answer, not of the key.
+        NumberCase{"100", "", "101", true}, NumberCase{"100", "", "99", false},
+        NumberCase{"100", "", "99.01", true}, NumberCase{"100", "", "101.0101", true},
+        NumberCase{"100", "", "101.1", false},
+        // Exponent guard.
+        NumberCase{"1", "", "1E301", false}, NumberCase{"2E300", "", "2E300", true},
+        NumberCase{"1", "", "1E300", false},
+        // Zero and keys that are not numbers.
+        NumberCase{"0", "", "0", true}, NumberCase{"0.001", "", "0", false},
+        NumberCase{KeyEntry{}, "", "0", true}, NumberCase{KeyEntry{}, "", "1", false},
+        NumberCase{std::int64_t{45}, "", "45", true}, NumberCase{"FF", "", "255", false},
+        // Answers that are not numbers go to the text match.
+        NumberCase{"FF", "", "ff", true}, NumberCase{"A", "", "a", true},
+        NumberCase{"12.5", "", "twelve", false}, NumberCase{"12.5", "", "", false},
+        NumberCase{"12.5", "", "12.5.1", false}, NumberCase{"12.5", "", "1,2", false},
+        // A bit string key compares as a decimal number: the last digit is within the band.
+        NumberCase{"10110011", "", "10110010", true},
+        NumberCase{"10110011", "", "11110011", false}));
+
+TEST(CheckNumber, BinaryKeyFlagMatchesDigitsAsTextOnceAndIsCleared) {
+  const KeyEntry key = std::string("0010 0101 1001|1001011001|001001011001|10 0101 1001");
+  WordSlots words;
+  bool binary = true;
+  std::string answer = "001001011000";  // within one per cent as a number, but other digits
+  EXPECT_FALSE(CheckNumber(answer, MatchKey{key, ""}, words, binary));
+  EXPECT_FALSE(binary);
+  binary = true;
+  answer = "0010 1111 1111";  // the first word is the first group
+  EXPECT_TRUE(CheckNumber(answer, MatchKey{key, ""}, words, binary));
+  for (const char* right : {"1001011001", "001001011001", "10 0101 1001", "0010 0101 1001"}) {
+    binary = true;
+    answer = right;
+    EXPECT_TRUE(CheckNumber(answer, MatchKey{key, ""}, words, binary)) << right;
+  }
+  // An answer that is not a number went to the text match before the flag was looked at.
+  EXPECT_TRUE(binary);
+  // Without the flag the same answer is compared as a number.
+  binary = false;
+  answer = "001001011000";
+  const KeyEntry number = std::string("001001011001");
+  EXPECT_TRUE(CheckNumber(answer, MatchKey{number, ""}, words, binary));
+}
+
+}  // namespace
+}  // namespace exam
