@@ -1,10 +1,9 @@
 #include "viewer/handoff_blocks.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 
+#include "links/handoff.h"
 #include "viewer/frmBK.h"
 
 namespace viewer {
@@ -20,8 +19,7 @@ void Write(platform::SharedBlockOpen& block, const std::uint8_t* bytes, std::siz
 }  // namespace
 
 void WriteHandoffPath(frmBK& bk, const std::string& path) {
-  std::array<std::uint8_t, 255> bytes{};
-  std::copy_n(path.begin(), std::min(path.size(), bytes.size()), bytes.begin());
+  const links::PathBytes bytes = links::EncodeHandoffPath(path);
   Write(bk.QuollName, bytes.data(), bytes.size());
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "links/handoff.h"
+
 namespace viewer {
 
 const LabTarget kTrimsel{"Trimsel", "/Morvane/Trimsel/ZUB_CIRS/", "/Morvane/Trimsel/Trimsel",
-                         "Trimsel -", 2};
+                         "Trimsel -", links::KindTrimselFile};
 const LabTarget kQuollsim{"Quollsim", "/Morvane/Quollsim/BK_CKTS/", "/Morvane/Quollsim/quoll",
-                          "Quollsim", 3};
+                          "Quollsim", links::KindQuollsimCircuit};
 
 namespace {
 

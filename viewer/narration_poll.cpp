@@ -1,5 +1,7 @@
 #include "viewer/narration_poll.h"
 
+#include "links/narration.h"
+#include "links/request_text.h"
 #include "viewer/forms.h"
 #include "viewer/frmBK.h"
 #include "viewer/narration_clip.h"
@@ -15,8 +17,8 @@ void PollNarration(frmBK& bk) {
   if (!bk.BKwav.View) return;
   const BlockCopy copy = CopyBlock(*bk.BKwav.View);
   if (!IsPending(copy) || !TakeRequest(*bk.BKwav.View, copy)) return;
-  const std::string request = DecodeRequestText(copy);
-  if (request == "v0000") {
+  const std::string request = links::DecodeRequestText(copy);
+  if (request == links::StopRequest) {
     bk.StopMedia();
     return;
   }
