@@ -1,6 +1,7 @@
 // The course window's controls and its start-up: content base, folders, blocks, the split
 // between a first and a second instance, and the first instance's contents page and poll.
 #include "platform/services/services.h"
+#include "viewer/content_base.h"
 #include "viewer/forms.h"
 #include "viewer/frmBK.h"
 #include "viewer/frmHist.h"
@@ -11,10 +12,6 @@
 #include "viewer/narration_poll.h"
 #include "viewer/size_class.h"
 #include "viewer/viewer_procs.h"
-
-#ifndef BK_CONTENT_BASE
-#error "BK_CONTENT_BASE must be set by the build"
-#endif
 
 namespace viewer {
 
@@ -121,7 +118,7 @@ void frmBK::Form_Load() {
   LastBit();
 }
 
-void frmBK::SetContentBase() { FileLocn = BK_CONTENT_BASE; }
+void frmBK::SetContentBase() { FileLocn = ContentBase(); }
 
 void frmBK::LastBit() {
   auto& desktop = platform::Current().desktop();

@@ -1,0 +1,59 @@
+// The sample course's tables as installed beside the program: they read cleanly, name pages
+// that exist, and a search for a word of the pages finds them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "viewer/course_tables.h"
+#include "viewer/page_search.h"
+
+namespace viewer {
+namespace {
+
+const std::filesystem::path kCourse =
+    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "course";
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(SampleCourseTables, IndexTheSamplePages) {
+  std::vector<std::string> pageFile = EmptyTable(), pageTitle = EmptyTable(),
+                           indexWord = EmptyTable(), wordPages = EmptyTable();
+  ASSERT_EQ(SplitLines(ReadFile(kCourse / "files.bk"),
+                       [&](int n, std::string_view line) {
+                         return SplitFilesLine(line, pageFile[n], pageTitle[n]);
+                       }),
+            ReadEnd::Complete);
+  ASSERT_EQ(SplitLines(ReadFile(kCourse / "words.bk"),
+                       [&](int n, std::string_view line) {
+                         SplitWordsLine(line, indexWord[n], wordPages[n]);
+                         return true;
+                       }),
+            ReadEnd::Complete);
+  ASSERT_FALSE(pageFile[1].empty());
+  for (int n = 1; !pageFile[n].empty(); ++n) {
+    EXPECT_TRUE(std::filesystem::exists(kCourse / "bk_cbt" / "bk2" / pageFile[n])) << pageFile[n];
+    EXPECT_FALSE(pageTitle[n].empty()) << pageFile[n];
+  }
+  // Every page listed for a word holds that word.
+  for (const char* word : {"resistors", "series parallel", "voltage"}) {
+    auto found = SearchPages({pageFile, pageTitle, indexWord, wordPages}, word);
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(found->empty()) << word;
+    std::string first(word);
+    first = first.substr(0, first.find(' '));
+    for (const ListedPage& page : *found) {
+      std::string text = Upper(ReadFile(kCourse / "bk_cbt" / "bk2" / page.File));
+      EXPECT_NE(text.find(Upper(first)), std::string::npos) << word << " " << page.File;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace viewer
