@@ -81,7 +81,7 @@ void frmMark::MarkQuestion(int q) {
   if (record.Text.size() > 1 && record.Text[1] == '#') {
     std::array<std::string, 6> lines;
     for (int l = 0; l < 6; ++l) lines[l] = BankText(EntryId(bank_, entry::FirstLine + l));
-    GetVars(record, kind, VariableCount(lines, kind), Vars);
+    GetVars(record, kind, ReferenceCount(lines, kind), Vars);
   }
   SetKey(bank_);
 
