@@ -41,6 +41,7 @@ void SetLabel(ui::Label& l, const char* caption, int left, int top, int width, i
 void SetTextPicture(ui::PictureBox& p, int left, int top, int width, int height) {
   Place(p, left, top, width, height);
   p.BackColor = ui::kWhite;
+  p.Border = true;
   p.AutoRedraw = true;
   p.FontInfo = kSerif1275Bold;
   p.DrawFont = kSerif1275Bold;
@@ -88,6 +89,7 @@ frmZubtest9::frmZubtest9() : ui::Form("frmZubtest9") {
   picFigure.Visible = false;
   Place(picFigure2, 960, 2640, 7200, 3840);
   picFigure2.BackColor = ui::kWhite;
+  picFigure2.Border = true;
   picFigure2.Visible = false;
 
   static const char* const kLetters[] = {"(a)", "(b)", "(c)", "(d)", "(e)"};
@@ -99,6 +101,7 @@ frmZubtest9::frmZubtest9() : ui::Form("frmZubtest9") {
     optAnswer[i].BackColor = kGrey;
     Place(picCheck[i], 930, 2760 + 840 * i, 260, 260);
     picCheck[i].BackColor = ui::kWhite;
+    picCheck[i].Border = true;
     picCheck[i].Visible = false;
     Place(lblLeft[i], 720, rowTop, 255, 735);
     lblLeft[i].BackColor = kGrey;

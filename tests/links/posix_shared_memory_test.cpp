@@ -3,81 +3,25 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
-#include <functional>
 #include <string>
+
+#include "tests/links/processes.h"
 
 namespace {
 
+using links_test::Child;
+using links_test::Signal;
 using platform::SharedBlockOpen;
 using platform::posix::PosixSharedMemory;
 using platform::posix::SharedMemoryName;
 
 constexpr std::size_t kSize = 32;
-constexpr int kWaitMs = 10000;
-
-// A one-way signal between processes: each Fire lets one Await through.
-class Signal {
- public:
-  Signal() {
-    if (pipe(fds_) != 0) throw std::runtime_error("pipe");
-  }
-  ~Signal() {
-    close(fds_[0]);
-    close(fds_[1]);
-  }
-  void Fire(int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      const char byte = 1;
-      if (write(fds_[1], &byte, 1) != 1) return;
-    }
-  }
-  // False when nothing came within the wait (a stuck or dead peer).
-  bool Await() {
-    pollfd p{fds_[0], POLLIN, 0};
-    char byte = 0;
-    return poll(&p, 1, kWaitMs) == 1 && read(fds_[0], &byte, 1) == 1;
-  }
-
- private:
-  int fds_[2];
-};
-
-// A forked process running body; its exit status is body's result. The child leaves with
-// _exit, so it never runs the test's destructors on objects it inherited.
-class Child {
- public:
-  explicit Child(const std::function<int()>& body) : pid_(fork()) {
-    if (pid_ == 0) _exit(body());
-  }
-  ~Child() {
-    if (pid_ > 0) Kill();
-  }
-  // The child's exit code; -1 when it did not exit normally.
-  int Wait() {
-    int status = 0;
-    const pid_t pid = pid_;
-    pid_ = -1;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-  }
-  void Kill() {
-    kill(pid_, SIGKILL);
-    Wait();
-  }
-
- private:
-  pid_t pid_;
-};
-
 // Busy-waits: sleeping cannot place a process within the few microseconds of another's steps.
 void SpinFor(std::chrono::nanoseconds span) {
   const auto until = std::chrono::steady_clock::now() + span;

@@ -1,0 +1,230 @@
+// The blocks on the test backend: open-or-create with its boxes, the exact copies and flushes,
+// the viewer's four blocks and writers, and a narration request from exam to viewer.
+#include "links/named_block.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "links/handoff.h"
+#include "links/narration.h"
+#include "links/request_text.h"
+#include "links/viewer_blocks.h"
+#include "platform/test/test_platform.h"
+
+namespace {
+
+using platform::test::TestPlatform;
+using Flush = std::pair<std::string, std::size_t>;
+
+// The test backend, with every open and every release of a view written down.
+class RecordingPlatform : public TestPlatform {
+ public:
+  std::vector<std::string> Log;
+  platform::SharedMemory& sharedMemory() override { return recorder_; }
+
+ private:
+  class RecordedBlock : public platform::SharedBlock {
+   public:
+    RecordedBlock(std::unique_ptr<platform::SharedBlock> inner, std::string name,
+                  std::vector<std::string>& log)
+        : inner_(std::move(inner)), name_(std::move(name)), log_(log) {}
+    ~RecordedBlock() override { log_.push_back("release " + name_); }
+    std::uint8_t* Data() override { return inner_->Data(); }
+    std::size_t Size() const override { return inner_->Size(); }
+    void Flush(std::size_t bytes) override { inner_->Flush(bytes); }
+
+   private:
+    std::unique_ptr<platform::SharedBlock> inner_;
+    std::string name_;
+    std::vector<std::string>& log_;
+  };
+
+  class Recorder : public platform::SharedMemory {
+   public:
+    explicit Recorder(RecordingPlatform& p) : p_(p) {}
+    platform::SharedBlockOpen OpenOrCreate(const std::string& name, std::size_t size) override {
+      p_.Log.push_back("open " + name + " " + std::to_string(size));
+      platform::SharedBlockOpen opened = p_.TestPlatform::sharedMemory().OpenOrCreate(name, size);
+      if (opened.View) {
+        opened.View = std::make_unique<RecordedBlock>(std::move(opened.View), name, p_.Log);
+      }
+      return opened;
+    }
+
+   private:
+    RecordingPlatform& p_;
+  };
+
+  Recorder recorder_{*this};
+};
+
+std::vector<std::uint8_t> RequestBlock(const std::string& request) {
+  const links::RequestBytes bytes = links::EncodeRequestText(request);
+  return {bytes.begin(), bytes.end()};
+}
+
+class Blocks : public ::testing::Test {
+ protected:
+  std::vector<std::string> Prompts() const {
+    std::vector<std::string> prompts;
+    for (const auto& box : platform.Boxes) prompts.push_back(box.Request.Prompt);
+    return prompts;
+  }
+  std::vector<std::uint8_t>& Bytes(const char* name) { return platform.Blocks.at(name); }
+
+  RecordingPlatform platform;
+};
+
+TEST_F(Blocks, OpenOrCreateShowsItsBoxesAndGoesOn) {
+  struct Case {
+    const char* failure;  // "", "NoMapping" or "NoView"
+    std::vector<std::string> prompts;
+    bool mapped, view;
+  } cases[] = {
+      {"", {}, true, true},
+      {"NoView", {"Can't create map view"}, true, false},
+      {"NoMapping", {"Can't create file map", "Can't create map view"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failure);
+    platform.Boxes.clear();
+    platform.NoView.clear();
+    platform.NoMapping.clear();
+    if (std::string(c.failure) == "NoView") platform.NoView.insert("BKwav");
+    if (std::string(c.failure) == "NoMapping") platform.NoMapping.insert("BKwav");
+
+    links::NamedBlock block;
+    block.Open(links::kBKwav, "QUIZ23");
+    EXPECT_EQ(Prompts(), c.prompts);
+    for (const auto& box : platform.Boxes) {
+      EXPECT_EQ(box.Request.Title, "QUIZ23");
+      EXPECT_EQ(box.Request.Buttons, ui::mb::OKOnly);  // OK only, no icon
+    }
+    EXPECT_EQ(block.HasMapping(), c.mapped);
+    EXPECT_EQ(block.HasView(), c.view);
+  }
+}
+
+TEST_F(Blocks, NewBlockIsZeroAndAWriteCopiesAndFlushesExactlyItsBytes) {
+  links::NamedBlock block;
+  block.Open(links::kQuollName, "Vandor");
+  EXPECT_EQ(block.Read(), std::vector<std::uint8_t>(255, 0));
+  Bytes("QuollName").assign(255, 0xAA);
+
+  const std::uint8_t three[] = {1, 2, 3};
+  block.Write(three);
+  std::vector<std::uint8_t> expected(255, 0xAA);
+  expected[0] = 1, expected[1] = 2, expected[2] = 3;
+  EXPECT_EQ(block.Read(), expected);
+  EXPECT_EQ(platform.Flushes, (std::vector<Flush>{{"QuollName", 3}}));
+}
+
+TEST_F(Blocks, WithoutAViewNothingIsReadOrWritten) {
+  platform.NoView = {"BKwav", "QuollName"};
+  links::NamedBlock bkwav, quollName;
+  bkwav.Open(links::kBKwav, "Vandor");
+  quollName.Open(links::kQuollName, "Vandor");
+  Bytes("BKwav") = RequestBlock("v2302");
+  Bytes("QuollName")[0] = '/';
+
+  links::SendToViewer(bkwav, "v0000");
+  EXPECT_EQ(links::TakeRequest(bkwav), std::nullopt);
+  EXPECT_FALSE(links::HandoffWaiting(quollName));
+  links::WriteHandoffPath(quollName, "/x.ckt");
+  EXPECT_TRUE(bkwav.Read().empty());
+  EXPECT_TRUE(platform.Flushes.empty());
+  EXPECT_EQ(Bytes("BKwav")[0], 'v');
+  EXPECT_EQ(Bytes("QuollName")[1], 0);
+}
+
+TEST_F(Blocks, ViewerOpensAndReleasesTheFourInOrder) {
+  {
+    links::ViewerBlocks blocks;
+    blocks.Open("Vandor");
+    EXPECT_EQ(platform.Log, (std::vector<std::string>{"open BKwav 255", "open QuollPrev 1",
+                                                      "open QuollEnd 4", "open QuollName 255"}));
+    platform.Log.clear();
+    blocks.Release();
+    EXPECT_EQ(platform.Log, (std::vector<std::string>{"release BKwav", "release QuollPrev",
+                                                      "release QuollEnd", "release QuollName"}));
+    EXPECT_FALSE(blocks.QuollEnd.HasMapping());
+  }
+  EXPECT_TRUE(platform.Boxes.empty());
+}
+
+TEST_F(Blocks, OneFailingBlockDoesNotStopTheOthers) {
+  platform.NoMapping = {"QuollPrev"};
+  links::ViewerBlocks blocks;
+  blocks.Open("Vandor");
+  EXPECT_EQ(Prompts(),
+            (std::vector<std::string>{"Can't create file map", "Can't create map view"}));
+  EXPECT_EQ(platform.Boxes.at(0).Request.Title, "Vandor");
+  EXPECT_TRUE(blocks.BKwav.HasView());
+  EXPECT_FALSE(blocks.QuollPrev.HasMapping());
+  EXPECT_TRUE(blocks.QuollEnd.HasView());
+  EXPECT_TRUE(blocks.QuollName.HasView());
+}
+
+TEST_F(Blocks, EndFlagAndShutOffs) {
+  links::ViewerBlocks blocks;
+  blocks.Open("Vandor");
+  std::int32_t endValue = 0;
+
+  links::ShutOffBK(blocks, endValue);
+  EXPECT_EQ(endValue, 1);
+  EXPECT_EQ(Bytes("QuollEnd"), (std::vector<std::uint8_t>{1, 0, 0, 0}));
+  links::WriteEndFlag(blocks.QuollEnd, 0);
+  EXPECT_EQ(Bytes("QuollEnd"), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+  links::WriteEndFlag(blocks.QuollEnd, 0x01020304);
+  EXPECT_EQ(Bytes("QuollEnd"), (std::vector<std::uint8_t>{4, 3, 2, 1}));
+
+  Bytes("QuollName").assign(255, 'x');
+  links::ShutOffWithfile(blocks);
+  EXPECT_EQ(Bytes("QuollName"), std::vector<std::uint8_t>(255, 0));
+  EXPECT_EQ(
+      platform.Flushes,
+      (std::vector<Flush>{{"QuollEnd", 4}, {"QuollEnd", 4}, {"QuollEnd", 4}, {"QuollName", 255}}));
+}
+
+TEST_F(Blocks, HandoffWritesPathAndKindAndTheBadgeSeesIt) {
+  links::ViewerBlocks first, second;  // the running viewer and a hand-off instance
+  first.Open("Vandor");
+  second.Open("Vandor");
+  EXPECT_FALSE(links::HandoffWaiting(first.QuollName));
+
+  links::WriteHandoffPath(second.QuollName, "/data/BK_CKTS/amp.ckt");
+  links::WriteHandoffKind(second.QuollPrev, links::KindQuollsimCircuit);
+  EXPECT_TRUE(links::HandoffWaiting(first.QuollName));
+  EXPECT_EQ(Bytes("QuollPrev"), std::vector<std::uint8_t>{3});
+  EXPECT_EQ(platform.Flushes, (std::vector<Flush>{{"QuollName", 255}, {"QuollPrev", 1}}));
+
+  links::ShutOffWithfile(first);
+  EXPECT_FALSE(links::HandoffWaiting(first.QuollName));
+}
+
+TEST_F(Blocks, ViewerTakesOnlyTheLastRequestAndOnlyOnce) {
+  links::NamedBlock exam, viewer;
+  exam.Open(links::kBKwav, "QUIZ23");
+  viewer.Open(links::kBKwav, "Vandor");
+  EXPECT_EQ(links::TakeRequest(viewer), std::nullopt);  // a new block holds nothing
+
+  links::SendToViewer(exam, links::NarrationRequest("23-16"));
+  links::SendToViewer(exam, links::NarrationRequest("23-2"));
+  EXPECT_EQ(platform.Flushes, (std::vector<Flush>{{"BKwav", 255}, {"BKwav", 255}}));
+  platform.Flushes.clear();
+
+  EXPECT_EQ(links::TakeRequest(viewer), "v2302");
+  EXPECT_EQ(platform.Flushes, (std::vector<Flush>{{"BKwav", 1}}));
+  std::vector<std::uint8_t> taken = RequestBlock("v2302");
+  taken[0] = 0;  // only byte 0 cleared; the rest of the old request stays
+  EXPECT_EQ(Bytes("BKwav"), taken);
+  EXPECT_EQ(links::TakeRequest(viewer), std::nullopt);
+
+  links::SendToViewer(exam, links::StopRequest);
+  EXPECT_EQ(links::TakeRequest(viewer), "v0000");
+}
+
+}  // namespace

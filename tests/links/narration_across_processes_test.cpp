@@ -1,0 +1,57 @@
+// A narration request from an exam process to a viewer process over the POSIX blocks.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <string>
+
+#include "links/narration.h"
+#include "platform/posix/posix_shared_memory.h"
+#include "platform/test/test_platform.h"
+#include "tests/links/processes.h"
+
+namespace {
+
+using links_test::Child;
+using links_test::Signal;
+
+// The test backend with real shared memory in place of its fake.
+class PosixBlocksPlatform : public platform::test::TestPlatform {
+ public:
+  platform::SharedMemory& sharedMemory() override { return memory_; }
+
+ private:
+  platform::posix::PosixSharedMemory memory_;
+};
+
+class NarrationAcrossProcesses : public ::testing::Test {
+ protected:
+  void TearDown() override { shm_unlink(platform::posix::SharedMemoryName(name_).c_str()); }
+
+  PosixBlocksPlatform platform_;
+  std::string name_ = "BKwavTest" + std::to_string(getpid());
+  links::BlockSpec bkwav_{name_.c_str(), 255};
+};
+
+// The exam starts first and writes; a viewer started while the exam holds the block finds the
+// request at its first read, and takes it once.
+TEST_F(NarrationAcrossProcesses, ViewerStartedLaterTakesTheExamsRequest) {
+  Signal sent, done;
+  Child exam([&] {
+    links::NamedBlock link;
+    link.Open(bkwav_, "QUIZ23");
+    links::SendToViewer(link, links::NarrationRequest(" 23-2 "));
+    sent.Fire();
+    return done.Await() && platform_.Boxes.empty() ? 0 : 1;
+  });
+  ASSERT_TRUE(sent.Await());
+
+  links::NamedBlock viewer;
+  viewer.Open(bkwav_, "Vandor");
+  EXPECT_EQ(links::TakeRequest(viewer), "v2302");
+  EXPECT_EQ(links::TakeRequest(viewer), std::nullopt);
+  done.Fire();
+  EXPECT_EQ(exam.Wait(), 0);
+  EXPECT_TRUE(platform_.Boxes.empty());
+}
+
+}  // namespace
