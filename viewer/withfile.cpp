@@ -22,6 +22,8 @@ withfile::withfile() : ui::Form("withfile") {
   Picture = BadgeFace();
   picZub29.Picture = BadgePressed();
   picZub29.Move(-45, 45, 2730, 1035);
+  // The box is a little larger than its picture; the spare edge takes the pressed bevel's blue.
+  picZub29.BackColor = 0x00702C0D;
   picZub29.Visible = false;
 
   OnLoad = [this] { Form_Load(); };
