@@ -33,7 +33,7 @@ void frmMark::MarkIt(int& PassQ) {
     MarkQuestion(q);
   }
 
-  PercentText = Digits(RoundHalfEven(Right * 100.0 / questions));
+  PercentText = questions > 0 ? Digits(RoundHalfEven(Right * 100.0 / questions)) : "0";
   ShowReport();
 }
 

@@ -48,7 +48,7 @@ std::string RowPad(int questionNumber) { return questionNumber < 10 ? "  " : " "
 
 void frmMark::ShowReport() {
   const frmWelcome& welcome = forms::frmWelcome();
-  DrawFont = kReportFont;
+  FontInfo = DrawFont = kReportFont;
   NewLine();
   Print(std::string(13, ' ') + "Time Taken: " + Digits(forms::frmZubtest9().TIMETOOK) +
         " minutes." + "  Percent: " + PercentText + " %     " + "Module: " + Trim(welcome.ChNo));
