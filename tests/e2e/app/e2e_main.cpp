@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
       forms.push_back(std::make_unique<e2e::frmActivator>(rest));
     } else if (mode == "browser") {
       forms.push_back(std::make_unique<e2e::frmBrowser>(a, b));
+    } else if (mode == "msgbox") {
+      forms.push_back(std::make_unique<e2e::frmBoxOwner>());
     } else if (mode == "player") {
       forms.push_back(std::make_unique<e2e::frmPlayer>(a));
     } else {

@@ -153,4 +153,31 @@ frmPlayer::frmPlayer(std::string clip) : ui::Form("frmPlayer"), clip_(std::move(
   };
 }
 
+frmBoxOwner::frmBoxOwner() : ui::Form("frmBoxOwner") {
+  Caption = "Box Owner";
+  Move(1500, 1500, 6000, 4500);
+  OnActivate = [this] {
+    tmrTick.SetInterval(100);
+    tmrTick.SetEnabled(true);
+    tmrBox.SetInterval(300);
+    tmrBox.SetEnabled(true);
+  };
+  tmrTick.Tick = [] { Say("tick"); };
+  tmrBox.Tick = [this] {
+    tmrBox.SetEnabled(false);
+    platform::MsgBoxRequest box;
+    box.Prompt = "Quit now?";
+    box.Title = "Placed Box";
+    box.Buttons = ui::mb::YesNo | ui::mb::Question | ui::mb::DefaultButton2;
+    box.Owner = this;
+    box.Place = [](const ui::Rect& owner, const ui::Rect&, const ui::Rect&) {
+      return ui::Point{owner.Left + 50, owner.Top + 60};
+    };
+    Say("box");
+    int answer = platform::Current().dialogs().MsgBox(box);
+    Say("answer " + std::to_string(answer));
+    platform::Current().process().End(0);
+  };
+}
+
 }  // namespace e2e

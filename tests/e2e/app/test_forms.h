@@ -60,4 +60,12 @@ class frmPlayer : public ui::Form {
   bool playing_ = false;
 };
 
+// A form whose timer keeps ticking under a message box placed beside it.
+class frmBoxOwner : public ui::Form {
+ public:
+  frmBoxOwner();
+  ui::Timer tmrTick{*this, "tmrTick"};
+  ui::Timer tmrBox{*this, "tmrBox"};
+};
+
 }  // namespace e2e
