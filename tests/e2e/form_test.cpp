@@ -103,5 +103,19 @@ TEST_F(FormTest, MouseReachesControlsAndTheForm) {
   EXPECT_NE(app.WaitFor("Click cmdHello", 5000), "");
 }
 
+TEST_F(FormTest, ListSelectionAndDoubleClickReachTheModel) {
+  // Items are about 14 pixels high below a 2-pixel frame: the second one spans 16 to 30.
+  Shell("xdotool mousemove --sync " + std::to_string(ScreenX(kListLeft + 300)) + " " +
+        std::to_string(ScreenY(kListTop) + 22) + " click 1");
+  EXPECT_EQ(app.WaitFor("Click lstItems", 5000), "Click lstItems 1");
+  Shell("xdotool click --repeat 2 --delay 80 1");
+  EXPECT_EQ(app.WaitFor("DblClick lstItems", 5000), "DblClick lstItems second");
+}
+
+TEST_F(FormTest, WindowResizeRaisesResizeWithTheNewInnerSize) {
+  Shell("xdotool search --name '^E2E Form$' windowsize --sync 600 400");
+  EXPECT_NE(app.WaitFor("Resize 9000 6000", 5000), "");
+}
+
 }  // namespace
 }  // namespace e2e

@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
       forms.push_back(std::make_unique<e2e::frmActivator>(rest));
     } else if (mode == "browser") {
       forms.push_back(std::make_unique<e2e::frmBrowser>(a, b));
+    } else if (mode == "instance") {
+      bool another = platform::Current().process().AnotherInstanceRunning();
+      e2e::Say(std::string("another ") + (another ? "1" : "0"));
+      if (another) platform::Current().process().End(0);
+      forms.push_back(std::make_unique<e2e::frmPeer>());
     } else if (mode == "msgbox") {
       forms.push_back(std::make_unique<e2e::frmBoxOwner>());
     } else if (mode == "player") {

@@ -32,7 +32,16 @@ frmTest::frmTest() : ui::Form("frmTest") {
   picMark.Move(kMarkLeft, kMarkTop, kMarkWidth, kMarkHeight);
   picMark.TabStop = false;
 
+  lstItems.Move(kListLeft, kListTop, kListWidth, kListHeight);
+  lstItems.TabIndex = 2;
+  lstItems.Click = [this] { Say("Click lstItems " + std::to_string(lstItems.ListIndex())); };
+  lstItems.DblClick = [this] { Say("DblClick lstItems " + lstItems.List(lstItems.ListIndex())); };
+  OnResize = [this] {
+    Say("Resize " + std::to_string(ScaleWidth()) + " " + std::to_string(ScaleHeight()));
+  };
+
   OnLoad = [this] {
+    for (const char* item : {"first", "second", "third"}) lstItems.AddItem(item);
     picDraw.DrawFont = {"Times New Roman", 13, true};
     picDraw.Print("Question: V");
     picDraw.DrawFont = {"ScrivaSubscript", 14};

@@ -19,6 +19,7 @@ class frmTest : public ui::Form {
   ui::TextBox txtName{*this, "txtName"};
   ui::PictureBox picDraw{*this, "picDraw"};
   ui::PictureBox picMark{*this, "picMark"};
+  ui::ListBox lstItems{*this, "lstItems"};
 };
 
 // A window another process finds by its application title and closes.
