@@ -1,4 +1,5 @@
 // The end-to-end test program: one mode per test, chosen by the first argument.
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     std::istringstream line(platform::Current().process().CommandLine());
     std::string mode, a, b;
     line >> mode >> a >> b;
+    std::string rest = line.str().substr(std::min(line.str().size(), mode.size() + 1));
     if (mode == "form") {
       forms.push_back(std::make_unique<e2e::frmTest>());
     } else if (mode == "peer") {
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
       forms.push_back(std::make_unique<e2e::frmPeer>());
     } else if (mode == "activate") {
       platform::Current().desktop().SetApplicationTitle("ACTIVATOR");
-      forms.push_back(std::make_unique<e2e::frmActivator>(a));
+      forms.push_back(std::make_unique<e2e::frmActivator>(rest));
     } else if (mode == "browser") {
       forms.push_back(std::make_unique<e2e::frmBrowser>(a, b));
     } else if (mode == "player") {
