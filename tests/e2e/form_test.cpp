@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "child_process.h"
 #include "e2e_layout.h"
@@ -115,6 +116,19 @@ TEST_F(FormTest, ListSelectionAndDoubleClickReachTheModel) {
 TEST_F(FormTest, WindowResizeRaisesResizeWithTheNewInnerSize) {
   Shell("xdotool search --name '^E2E Form$' windowsize --sync 600 400");
   EXPECT_NE(app.WaitFor("Resize 9000 6000", 5000), "");
+}
+
+TEST(MaximizedFormTest, FillsTheScreenWithoutAWindowManager) {
+  ChildProcess app({E2E_APP, "maximized"});
+  // The inner area is the whole 1920 x 1080 screen (no caption bar without a window manager).
+  EXPECT_NE(app.WaitFor("Resize 28800 16200 2", 20000), "");
+  ASSERT_NE(app.WaitFor("ready", 5000), "");
+  for (int i = 0; i < 250 && !Near(PixelAt(2, 2), 0x00408000); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  for (auto [x, y] : {std::pair{2, 2}, std::pair{1917, 1077}}) {
+    EXPECT_TRUE(Near(PixelAt(x, y), 0x00408000)) << x << "," << y;
+  }
 }
 
 }  // namespace

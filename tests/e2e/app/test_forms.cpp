@@ -162,6 +162,17 @@ frmPlayer::frmPlayer(std::string clip) : ui::Form("frmPlayer"), clip_(std::move(
   };
 }
 
+frmBig::frmBig() : ui::Form("frmBig") {
+  Caption = "Big";
+  BackColor = 0x00408000;
+  Move(1500, 1500, 6000, 4500);
+  SetWindowState(ui::WindowState::Maximized);
+  OnResize = [this] {
+    Say("Resize " + std::to_string(InnerWidth) + " " + std::to_string(InnerHeight) + " " +
+        std::to_string(static_cast<int>(State())));
+  };
+}
+
 frmBoxOwner::frmBoxOwner() : ui::Form("frmBoxOwner") {
   Caption = "Box Owner";
   Move(1500, 1500, 6000, 4500);

@@ -61,6 +61,12 @@ class frmPlayer : public ui::Form {
   bool playing_ = false;
 };
 
+// A form that opens maximized and reports its size and state.
+class frmBig : public ui::Form {
+ public:
+  frmBig();
+};
+
 // A form whose timer keeps ticking under a message box placed beside it.
 class frmBoxOwner : public ui::Form {
  public:
