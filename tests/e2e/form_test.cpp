@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "child_process.h"
 #include "e2e_layout.h"
@@ -101,6 +102,33 @@ TEST_F(FormTest, MouseReachesControlsAndTheForm) {
   EXPECT_NE(app.WaitFor("FormClick", 5000), "");
   Shell("xdotool key alt+h");
   EXPECT_NE(app.WaitFor("Click cmdHello", 5000), "");
+}
+
+TEST_F(FormTest, ListSelectionAndDoubleClickReachTheModel) {
+  // Items are about 14 pixels high below a 2-pixel frame: the second one spans 16 to 30.
+  Shell("xdotool mousemove --sync " + std::to_string(ScreenX(kListLeft + 300)) + " " +
+        std::to_string(ScreenY(kListTop) + 22) + " click 1");
+  EXPECT_EQ(app.WaitFor("Click lstItems", 5000), "Click lstItems 1");
+  Shell("xdotool click --repeat 2 --delay 80 1");
+  EXPECT_EQ(app.WaitFor("DblClick lstItems", 5000), "DblClick lstItems second");
+}
+
+TEST_F(FormTest, WindowResizeRaisesResizeWithTheNewInnerSize) {
+  Shell("xdotool search --name '^E2E Form$' windowsize --sync 600 400");
+  EXPECT_NE(app.WaitFor("Resize 9000 6000", 5000), "");
+}
+
+TEST(MaximizedFormTest, FillsTheScreenWithoutAWindowManager) {
+  ChildProcess app({E2E_APP, "maximized"});
+  // The inner area is the whole 1920 x 1080 screen (no caption bar without a window manager).
+  EXPECT_NE(app.WaitFor("Resize 28800 16200 2", 20000), "");
+  ASSERT_NE(app.WaitFor("ready", 5000), "");
+  for (int i = 0; i < 250 && !Near(PixelAt(2, 2), 0x00408000); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  for (auto [x, y] : {std::pair{2, 2}, std::pair{1917, 1077}}) {
+    EXPECT_TRUE(Near(PixelAt(x, y), 0x00408000)) << x << "," << y;
+  }
 }
 
 }  // namespace

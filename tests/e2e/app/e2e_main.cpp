@@ -1,4 +1,5 @@
 // The end-to-end test program: one mode per test, chosen by the first argument.
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     std::istringstream line(platform::Current().process().CommandLine());
     std::string mode, a, b;
     line >> mode >> a >> b;
+    std::string rest = line.str().substr(std::min(line.str().size(), mode.size() + 1));
     if (mode == "form") {
       forms.push_back(std::make_unique<e2e::frmTest>());
     } else if (mode == "peer") {
@@ -21,9 +23,21 @@ int main(int argc, char** argv) {
       forms.push_back(std::make_unique<e2e::frmPeer>());
     } else if (mode == "activate") {
       platform::Current().desktop().SetApplicationTitle("ACTIVATOR");
-      forms.push_back(std::make_unique<e2e::frmActivator>(a));
+      forms.push_back(std::make_unique<e2e::frmActivator>(rest));
     } else if (mode == "browser") {
       forms.push_back(std::make_unique<e2e::frmBrowser>(a, b));
+    } else if (mode == "instance") {
+      bool another = platform::Current().process().AnotherInstanceRunning();
+      e2e::Say(std::string("another ") + (another ? "1" : "0"));
+      if (another) platform::Current().process().End(0);
+      forms.push_back(std::make_unique<e2e::frmPeer>());
+    } else if (mode == "services") {
+      e2e::ReportServices();
+      platform::Current().process().End(0);
+    } else if (mode == "maximized") {
+      forms.push_back(std::make_unique<e2e::frmBig>());
+    } else if (mode == "msgbox") {
+      forms.push_back(std::make_unique<e2e::frmBoxOwner>());
     } else if (mode == "player") {
       forms.push_back(std::make_unique<e2e::frmPlayer>(a));
     } else {

@@ -12,6 +12,23 @@ void Say(const std::string& line) {
   std::fflush(stdout);
 }
 
+void ReportServices() {
+  auto& text = platform::Current().text();
+  auto say = [&](const std::string& what, const ui::Font& font, const std::string& s) {
+    Say(what + " " + std::to_string(text.TextWidth(font, s)) + " " +
+        std::to_string(text.TextHeight(font)));
+  };
+  say("symbol-W", {"Symbol", 13}, "W");
+  say("serif-omega", {"Times New Roman", 13}, "\xCE\xA9");
+  say("serif-3", {"Times New Roman", 14}, "3");
+  say("raised-3", {"Scriva Superscript", 14}, "3");
+  say("lowered-3", {"ScrivaSubscript", 14}, "3");
+  say("serif-empty", {"Times New Roman", 14}, "");
+  std::string error;
+  bool printed = platform::Current().printer().PrintPicture({}, error);
+  Say(std::string("print ") + (printed ? "1" : "0") + " " + error);
+}
+
 frmTest::frmTest() : ui::Form("frmTest") {
   Caption = "E2E Form";
   Move(kFormLeft, kFormTop, kFormWidth, kFormHeight);
@@ -32,7 +49,16 @@ frmTest::frmTest() : ui::Form("frmTest") {
   picMark.Move(kMarkLeft, kMarkTop, kMarkWidth, kMarkHeight);
   picMark.TabStop = false;
 
+  lstItems.Move(kListLeft, kListTop, kListWidth, kListHeight);
+  lstItems.TabIndex = 2;
+  lstItems.Click = [this] { Say("Click lstItems " + std::to_string(lstItems.ListIndex())); };
+  lstItems.DblClick = [this] { Say("DblClick lstItems " + lstItems.List(lstItems.ListIndex())); };
+  OnResize = [this] {
+    Say("Resize " + std::to_string(ScaleWidth()) + " " + std::to_string(ScaleHeight()));
+  };
+
   OnLoad = [this] {
+    for (const char* item : {"first", "second", "third"}) lstItems.AddItem(item);
     picDraw.DrawFont = {"Times New Roman", 13, true};
     picDraw.Print("Question: V");
     picDraw.DrawFont = {"ScrivaSubscript", 14};
@@ -150,6 +176,44 @@ frmPlayer::frmPlayer(std::string clip) : ui::Form("frmPlayer"), clip_(std::move(
       Say("ended " + std::to_string(static_cast<int>(state)));
       platform::Current().process().End(0);
     }
+  };
+}
+
+frmBig::frmBig() : ui::Form("frmBig") {
+  Caption = "Big";
+  BackColor = 0x00408000;
+  Move(1500, 1500, 6000, 4500);
+  SetWindowState(ui::WindowState::Maximized);
+  OnResize = [this] {
+    Say("Resize " + std::to_string(InnerWidth) + " " + std::to_string(InnerHeight) + " " +
+        std::to_string(static_cast<int>(State())));
+  };
+}
+
+frmBoxOwner::frmBoxOwner() : ui::Form("frmBoxOwner") {
+  Caption = "Box Owner";
+  Move(1500, 1500, 6000, 4500);
+  OnActivate = [this] {
+    tmrTick.SetInterval(100);
+    tmrTick.SetEnabled(true);
+    tmrBox.SetInterval(300);
+    tmrBox.SetEnabled(true);
+  };
+  tmrTick.Tick = [] { Say("tick"); };
+  tmrBox.Tick = [this] {
+    tmrBox.SetEnabled(false);
+    platform::MsgBoxRequest box;
+    box.Prompt = "Quit now?";
+    box.Title = "Placed Box";
+    box.Buttons = ui::mb::YesNo | ui::mb::Question | ui::mb::DefaultButton2;
+    box.Owner = this;
+    box.Place = [](const ui::Rect& owner, const ui::Rect&, const ui::Rect&) {
+      return ui::Point{owner.Left + 50, owner.Top + 60};
+    };
+    Say("box");
+    int answer = platform::Current().dialogs().MsgBox(box);
+    Say("answer " + std::to_string(answer));
+    platform::Current().process().End(0);
   };
 }
 

@@ -9,6 +9,8 @@
 namespace e2e {
 
 void Say(const std::string& line);
+// Writes what the text metrics and the printer answer, for the services test.
+void ReportServices();
 
 // Buttons, a label, a text box and two picture boxes; key preview on.
 class frmTest : public ui::Form {
@@ -19,6 +21,7 @@ class frmTest : public ui::Form {
   ui::TextBox txtName{*this, "txtName"};
   ui::PictureBox picDraw{*this, "picDraw"};
   ui::PictureBox picMark{*this, "picMark"};
+  ui::ListBox lstItems{*this, "lstItems"};
 };
 
 // A window another process finds by its application title and closes.
@@ -58,6 +61,20 @@ class frmPlayer : public ui::Form {
  private:
   std::string clip_;
   bool playing_ = false;
+};
+
+// A form that opens maximized and reports its size and state.
+class frmBig : public ui::Form {
+ public:
+  frmBig();
+};
+
+// A form whose timer keeps ticking under a message box placed beside it.
+class frmBoxOwner : public ui::Form {
+ public:
+  frmBoxOwner();
+  ui::Timer tmrTick{*this, "tmrTick"};
+  ui::Timer tmrBox{*this, "tmrBox"};
 };
 
 }  // namespace e2e
