@@ -42,13 +42,13 @@ class Module23Key : public ::testing::Test {
 };
 
 // The values each variable of a VarSpec takes, as drawn text ("0", "0.47").
-std::vector<std::vector<std::string>> VariableValues(const std::string& spec) {
+std::vector<std::vector<std::string>> VariableValues(const std::string& varSpec) {
   std::vector<double> fields;
   std::size_t start = 1;  // after the leading comma
-  while (start <= spec.size()) {
-    auto comma = spec.find(',', start);
-    if (comma == std::string::npos) comma = spec.size();
-    fields.push_back(exam::LeadingNumber(spec.substr(start, comma - start)));
+  while (start <= varSpec.size()) {
+    auto comma = varSpec.find(',', start);
+    if (comma == std::string::npos) comma = varSpec.size();
+    fields.push_back(exam::LeadingNumber(varSpec.substr(start, comma - start)));
     start = comma + 1;
   }
   std::vector<std::vector<std::string>> out;
