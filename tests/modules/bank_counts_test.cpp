@@ -25,6 +25,8 @@ struct BankRow {
 
 const std::vector<BankRow>& ShippedBanks() {
   static const std::vector<BankRow> rows = {
+      {20, 74, 43, 10, 0, 21, 21, 16, {{1000, 1005}}, {}},
+      {21, 70, 41, 12, 0, 17, 24, 9, {{1000, 1012}}, {}},
       {23, 60, 30, 10, 0, 20, 13, 0, {{1000, 1012}}, {}},
   };
   return rows;
