@@ -20,6 +20,9 @@ void PrepareEnvironment() {
   if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
   // The FFmpeg backend crashes on machines without an audio device.
   setenv("QT_MEDIA_BACKEND", "gstreamer", 0);
+  // Windows are found and activated through Xlib, so they must be X windows (also under a
+  // Wayland session, through its X server).
+  setenv("QT_QPA_PLATFORM", "xcb", 0);
 }
 
 }  // namespace
