@@ -1,9 +1,7 @@
-// Every built module's answer key against its bank: a definition for every bank question, a
+// Each built module's answer key against its bank: a definition for every bank question, a
 // letter for every choice question, the usual answers to typed questions, and for every numeric
-// question, over the whole range of its variables, the key's own answer and the exact value
-// rounded to three digits accepted and a value 2 % off rejected.
-#include "modules/answer_keys.h"
-
+// question, over the whole range of its variables, the key's own answer and the exact value rounded
+// to three digits accepted and a value 2 % off rejected.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +17,7 @@
 #include "exam/number_format.h"
 #include "exam/text_values.h"
 #include "exam/variables.h"
+#include "modules/answer_keys.h"
 #include "modules/embedded_resources.h"
 
 namespace {
@@ -26,13 +25,6 @@ namespace {
 using exam::KeyEntry;
 using exam::KeyVariables;
 using exam::QuestionKind;
-
-std::vector<int> ModulesWithKeys() {
-  std::vector<int> out;
-  for (int module : modules::BuiltModules())
-    if (modules::AnswerKeyText(module)) out.push_back(module);
-  return out;
-}
 
 class ModuleKey : public ::testing::TestWithParam<int> {
  protected:
@@ -69,7 +61,8 @@ class ModuleKey : public ::testing::TestWithParam<int> {
 };
 
 // The values each variable of a VarSpec takes as the exam draws them, as drawn text ("0.47"):
-// the draw's own formula over random values R spread across [0, 1).
+// the draw's own formula over random values R spread across [0, 1), so that a range whose ends
+// are not whole steps shows the values the exam really draws.
 std::vector<std::vector<std::string>> VariableValues(const std::string& varSpec) {
   std::vector<double> fields;
   std::size_t start = 1;  // after the leading comma
@@ -146,6 +139,7 @@ std::string ThreeDigits(double value) {
 }
 
 TEST_P(ModuleKey, DefinesEveryBankQuestion) {
+  EXPECT_GE(size_, 30);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
   for (int k = 1; k <= size_; ++k) {
     ASSERT_NE(key_.Find(k), nullptr) << "no definition for bank question " << k;
@@ -176,7 +170,7 @@ TEST_P(ModuleKey, ChoiceAndWordQuestions) {
       if (bar == std::string::npos) break;
       start = bar + 1;
     }
-    std::string wrong = "xylophone";
+    std::string wrong = "marmalade";
     EXPECT_FALSE(exam::CheckText(wrong, exam::MatchKey{*entry, ""}, words)) << k;
   }
 }
@@ -187,13 +181,13 @@ TEST_P(ModuleKey, NumericQuestionsOverTheirWholeRange) {
     const auto* definition = key_.Find(k);
     ASSERT_TRUE(definition && *definition) << k;
     const auto& expression = **definition;
-    const auto unformatted = UnformattedValue(k);
     const auto vars = VariableValues(exam::Trim(Line(k, exam::entry::Vars)));
     std::array<std::string, 6> lines;
     for (int l = 0; l < 6; ++l) lines[l] = Line(k, l);
     ASSERT_EQ(exam::ReferenceCount(lines, QuestionKind::Vars), static_cast<int>(vars.size()))
         << "bank question " << k << " references each variable once";
 
+    const auto unformatted = UnformattedValue(k);
     for (const auto& draw : Draws(vars)) {
       const KeyVariables read = ReadBack(draw);
       const auto entry = expression.Evaluate(read);
@@ -229,8 +223,46 @@ TEST_P(ModuleKey, NumericQuestionsOverTheirWholeRange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltModules, ModuleKey, ::testing::ValuesIn(ModulesWithKeys()),
+INSTANTIATE_TEST_SUITE_P(BuiltModules, ModuleKey, ::testing::ValuesIn(modules::BuiltModules()),
                          [](const auto& info) { return "Module" + std::to_string(info.param); });
+
+// Keys worked out by hand for chosen values of the variables.
+struct WorkedKey {
+  int Module, Question;
+  KeyVariables Vars;
+  const char* Key;
+};
+
+TEST(ModuleKeys, WorkedValues) {
+  const WorkedKey cases[] = {
+      {23, 2, {1, 0, 1, 1, 0}, "45"},      {22, 12, {3, 50}, "16.667"},  // Rf / R1
+      {22, 13, {10, 100, 0.5f}, "-5.000"},                               // -(Rf / R1) Vin
+      {22, 17, {2, 30, 40}, "640.0"},                                    // (1 + Rf / R1) Vin, mV
+      {22, 23, {0.5f, 1, 1.5f}, "6.0"},    // -(20k / 10k) (V1 + V2 + V3)
+      {22, 29, {12, 20}, "4.000"},         // Vsat R1 / (R1 + R2)
+      {22, 40, {1, 10}, "15915"},          // 1 / (2 pi 1k 10n), Hz
+      {22, 53, {1, 10}, "6497.5"},         // 1 / (2 pi sqrt(6) 1k 10n), Hz
+      {22, 56, {10, 10, 10}, "711.8"},     // 1 / (2 pi sqrt(10u 5n)), kHz
+      {22, 61, {1, 10, 0.1f}, "685.714"},  // 1.44 / ((1k + 20k) 0.1u), Hz
+      {20, 24, {12, 2.2f}, "5.136"},       // (12 V - 0.7 V) / 2.2k, mA
+      {20, 56, {200, 2000}, "0.833"},      // 200 mA / (120 Hz 2000u), V
+      {20, 66, {20, 150, 2}, "68.12"},     // (20 - 9.1) / 150 - 9.1 / 2k, mA
+      {20, 74, {9, 2, 20}, "350.0"},       // (9 V - 2 V) / 20 mA, ohms
+      {21, 25, {12, 47, 10}, "2.105"},     // 12 V 10k / (47k + 10k)
+      {21, 36, {4.7f, 2}, "376.00"},       // 4.7k / (25 mV / 2 mA)
+      {21, 53, {500, 5}, "40.0"},          // 20 log(500 mV / 5 mV), dB
+      {21, 54, {2, 20}, "20.00"},          // 10 log(2 W / 20 mW), dB
+      {21, 63, {10, 1, 4}, "5.625"},       // 10 mA (1 - 1 / 4)^2
+  };
+  for (const auto& c : cases) {
+    const auto key = exam::AnswerKeyTable::Parse(modules::AnswerKeyText(c.Module));
+    const auto* definition = key.Find(c.Question);
+    ASSERT_TRUE(definition && *definition) << c.Module << "-" << c.Question;
+    const auto entry = (*definition)->Evaluate(c.Vars);
+    ASSERT_TRUE(entry) << c.Module << "-" << c.Question;
+    EXPECT_EQ(exam::KeyText(*entry), c.Key) << "module " << c.Module << ", question " << c.Question;
+  }
+}
 
 // Typed answers a student is likely to give, right and wrong, for the keys of typed questions.
 struct TypedCase {
@@ -238,7 +270,7 @@ struct TypedCase {
   std::vector<std::string> Right, Wrong;
 };
 
-TEST(TypedKeys, UsualAnswersRightAndWrong) {
+TEST(ModuleKeys, UsualTypedAnswers) {
   const TypedCase cases[] = {
       {20, 7, {"intrinsic", "Intrinsic semiconductor"}, {"extrinsic", "N-type"}},
       {20, 8, {"doping", "Doped"}, {"diffusion"}},
@@ -267,15 +299,14 @@ TEST(TypedKeys, UsualAnswersRightAndWrong) {
       {21, 70, {"cutoff", "cut-off", "cut off"}, {"saturation", "active"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("module " + std::to_string(c.Module) + ", bank question " +
+    SCOPED_TRACE("module " + std::to_string(c.Module) + ", question " +
                  std::to_string(c.BankNumber));
     platform::Resources* bank = modules::BankResources(c.Module);
-    const char* text = modules::AnswerKeyText(c.Module);
-    if (!bank || !text) continue;  // that build is not part of this tree
+    ASSERT_NE(bank, nullptr);
     ASSERT_EQ(exam::KindOfFirstLine(bank->String(exam::EntryId(c.BankNumber, 0)).value_or("")),
               QuestionKind::Text);
-    const auto table = exam::AnswerKeyTable::Parse(text);
-    const auto* definition = table.Find(c.BankNumber);
+    const auto key = exam::AnswerKeyTable::Parse(modules::AnswerKeyText(c.Module));
+    const auto* definition = key.Find(c.BankNumber);
     ASSERT_TRUE(definition && *definition);
     const auto entry = (*definition)->Evaluate({});
     ASSERT_TRUE(entry);
@@ -292,23 +323,6 @@ TEST(TypedKeys, UsualAnswersRightAndWrong) {
       EXPECT_FALSE(exam::CheckText(typed, exam::MatchKey{*entry, units}, words)) << answer;
     }
   }
-}
-
-TEST(Module23Key, FirstExampleDefinition) {
-  const char* text = modules::AnswerKeyText(23);
-  ASSERT_NE(text, nullptr);
-  const auto table = exam::AnswerKeyTable::Parse(text);
-  const auto entry = table.Find(2)->value().Evaluate(KeyVariables{1, 0, 1, 1, 0});
-  EXPECT_EQ(entry, KeyEntry{std::string("45")});
-}
-
-TEST(Module21Key, GainInDecibels) {
-  const char* text = modules::AnswerKeyText(21);
-  if (!text) GTEST_SKIP() << "module 21 is not part of this tree";
-  const auto table = exam::AnswerKeyTable::Parse(text);
-  // 500 mV out for 5 mV in: a gain of 100, 40 dB.
-  const auto entry = table.Find(53)->value().Evaluate(KeyVariables{500, 5});
-  EXPECT_EQ(entry, KeyEntry{std::string("40.0")});
 }
 
 }  // namespace
