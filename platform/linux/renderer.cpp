@@ -217,6 +217,7 @@ void Renderer::SyncForm(ui::Form& form) {
     auto created = std::make_unique<FormView>();
     created->Form = &form;
     created->Window = std::make_unique<FormWindow>(*this, form);
+    created->WantActivate = form.Active();  // activated before it had a window
     view = created.get();
     views_[&form] = std::move(created);
   }

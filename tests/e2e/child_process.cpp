@@ -78,7 +78,7 @@ std::string ChildProcess::WaitFor(const std::string& prefix, int timeoutMs) {
 
 void ChildProcess::Drain(int timeoutMs) {
   auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (MsLeft(until) > 0 && ReadSome(MsLeft(until))) {
+  while (ReadSome(MsLeft(until))) {
   }
 }
 

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
       e2e::Say(std::string("another ") + (another ? "1" : "0"));
       if (another) platform::Current().process().End(0);
       forms.push_back(std::make_unique<e2e::frmPeer>());
+    } else if (mode == "services") {
+      e2e::ReportServices();
+      platform::Current().process().End(0);
     } else if (mode == "maximized") {
       forms.push_back(std::make_unique<e2e::frmBig>());
     } else if (mode == "msgbox") {

@@ -12,6 +12,23 @@ void Say(const std::string& line) {
   std::fflush(stdout);
 }
 
+void ReportServices() {
+  auto& text = platform::Current().text();
+  auto say = [&](const std::string& what, const ui::Font& font, const std::string& s) {
+    Say(what + " " + std::to_string(text.TextWidth(font, s)) + " " +
+        std::to_string(text.TextHeight(font)));
+  };
+  say("symbol-W", {"Symbol", 13}, "W");
+  say("serif-omega", {"Times New Roman", 13}, "\xCE\xA9");
+  say("serif-3", {"Times New Roman", 14}, "3");
+  say("raised-3", {"Scriva Superscript", 14}, "3");
+  say("lowered-3", {"ScrivaSubscript", 14}, "3");
+  say("serif-empty", {"Times New Roman", 14}, "");
+  std::string error;
+  bool printed = platform::Current().printer().PrintPicture({}, error);
+  Say(std::string("print ") + (printed ? "1" : "0") + " " + error);
+}
+
 frmTest::frmTest() : ui::Form("frmTest") {
   Caption = "E2E Form";
   Move(kFormLeft, kFormTop, kFormWidth, kFormHeight);

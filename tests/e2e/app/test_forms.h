@@ -9,6 +9,8 @@
 namespace e2e {
 
 void Say(const std::string& line);
+// Writes what the text metrics and the printer answer, for the services test.
+void ReportServices();
 
 // Buttons, a label, a text box and two picture boxes; key preview on.
 class frmTest : public ui::Form {
