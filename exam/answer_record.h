@@ -64,7 +64,7 @@ void GetVars(const ParsedRecord& record, QuestionKind kind, int count, KeyVariab
 
 // The number of variable references in the question's six text lines: the "#" characters, less
 // the kind marker of a numeric question.
-int VariableCount(const std::array<std::string, 6>& textLines, QuestionKind kind);
+int ReferenceCount(const std::array<std::string, 6>& textLines, QuestionKind kind);
 
 // The bank choice number at display positions 1 to 5 (index 0 unused).
 std::array<float, 6> GetOrder(const ParsedRecord& record, QuestionKind kind);

@@ -96,7 +96,7 @@ void GetVars(const ParsedRecord& record, QuestionKind kind, int count, KeyVariab
   }
 }
 
-int VariableCount(const std::array<std::string, 6>& textLines, QuestionKind kind) {
+int ReferenceCount(const std::array<std::string, 6>& textLines, QuestionKind kind) {
   int n = 0;
   for (const auto& line : textLines) {
     const std::string t = Trim(line);

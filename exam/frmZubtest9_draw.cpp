@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "exam/basic_text.h"
+#include "exam/draw_rules.h"
 #include "exam/forms.h"
 #include "exam/frmWelcome.h"
 #include "exam/frmZubtest9.h"
@@ -18,7 +19,7 @@ void frmZubtest9::Reseed() {
 
 int frmZubtest9::DrawWhole(int count) {
   Reseed();
-  return static_cast<int>(RoundHalfEven(platform::Rnd() * count + 0.5 + 0.000000000001));
+  return DrawnNumber(platform::Rnd(), count);
 }
 
 void frmZubtest9::DoTest() {

@@ -118,7 +118,7 @@ TEST(AnswerRecord, PickedChoiceForEveryBankAndChoice) {
 
 TEST(AnswerRecord, VariablesFromTheTag) {
   const std::array<std::string, 6> fiveRefs = {"   #Bits #1 #2", " #3", "#4 and #5", " ", " ", " "};
-  EXPECT_EQ(VariableCount(fiveRefs, QuestionKind::Vars), 5);
+  EXPECT_EQ(ReferenceCount(fiveRefs, QuestionKind::Vars), 5);
   auto row = Row(35, {1, 2, 3, 4, 5}, "FlagVars");
   row[6] = "45";
   const auto r = ParseRecord(BuildAnswerRecord("##~1~0~1~1~0", row));
@@ -128,7 +128,7 @@ TEST(AnswerRecord, VariablesFromTheTag) {
 
   // A typed question whose text holds one reference: "|" "#" "~" value.
   const std::array<std::string, 6> oneRef = {"  |Name", "  the #1 gate", " ", " ", " ", " "};
-  EXPECT_EQ(VariableCount(oneRef, QuestionKind::Text), 1);
+  EXPECT_EQ(ReferenceCount(oneRef, QuestionKind::Text), 1);
   auto text = Row(20, {1, 2, 3, 4, 5}, "FlagText");
   text[6] = "nand";
   KeyVariables t;

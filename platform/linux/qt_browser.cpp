@@ -1,0 +1,109 @@
+#include "platform/linux/qt_browser.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+
+#include "platform/linux/qt_fonts.h"
+#include "platform/linux/qt_loop.h"
+
+namespace platform::linux_backend {
+namespace {
+
+const char kReadLinks[] =
+    "Array.prototype.map.call(document.links, function (a) { return a.href; })";
+
+QString JsString(const std::string& text) {
+  // A JSON array of one string is a JavaScript literal; strip the brackets.
+  QByteArray json = QJsonDocument(QJsonArray{ToQString(text)}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+}  // namespace
+
+QtBrowser::QtBrowser() : view_(new QWebEngineView) {
+  view_->hide();
+  QObject::connect(view_, &QWebEngineView::loadStarted, view_, [this] {
+    ++loadSerial_;
+    loaded_ = false;
+  });
+  QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this](bool ok) { Finished(ok); });
+}
+
+QtBrowser::~QtBrowser() { delete view_.data(); }
+
+void QtBrowser::Finished(bool ok) {
+  unsigned serial = loadSerial_;
+  auto complete = [this, serial](const QVariant& result) {
+    if (serial != loadSerial_) return;
+    links_.clear();
+    for (const QString& href : result.toStringList()) links_.push_back(FromQString(href));
+    loaded_ = true;
+    if (DocumentComplete) RunGuarded([this] { DocumentComplete(LocationURL()); });
+  };
+  if (!ok) {
+    // An error page still completes, with no links of the course's.
+    complete(QVariant(QStringList{}));
+    return;
+  }
+  view_->page()->runJavaScript(kReadLinks, complete);
+}
+
+void QtBrowser::Navigate(const std::string& url) { view_->load(QUrl(ToQString(url))); }
+
+bool QtBrowser::GoBack() {
+  if (!view_->history()->canGoBack()) return false;
+  view_->back();
+  return true;
+}
+
+std::string QtBrowser::LocationURL() { return FromQString(view_->url().toString()); }
+
+int QtBrowser::LinkCount() { return static_cast<int>(links_.size()); }
+
+std::optional<std::string> QtBrowser::Link(int n) {
+  if (n < 0 || n >= LinkCount()) return std::nullopt;
+  return links_[static_cast<std::size_t>(n)];
+}
+
+bool QtBrowser::SetLink(int n, const std::string& href) {
+  if (n < 0 || n >= LinkCount()) return false;
+  view_->page()->runJavaScript(QString("(function () { var a = document.links[%1]; "
+                                       "if (a) a.href = %2; })()")
+                                   .arg(n)
+                                   .arg(JsString(href)));
+  links_[static_cast<std::size_t>(n)] = href;
+  return true;
+}
+
+std::optional<std::uint32_t> QtBrowser::QueryPrintStatus(std::string& /*error*/) {
+  constexpr std::uint32_t kSupported = 1, kEnabled = 2;
+  return loaded_ ? kSupported | kEnabled : kSupported;
+}
+
+bool QtBrowser::Print(std::string& error) {
+  if (!loaded_) {
+    error = "No page is loaded.";
+    return false;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, view_->window());
+  if (dialog.exec() != QDialog::Accepted) return true;  // the user cancelled: not a failure
+  bool ok = false;
+  QEventLoop wait;
+  auto done = QObject::connect(view_, &QWebEngineView::printFinished, &wait, [&](bool success) {
+    ok = success;
+    wait.quit();
+  });
+  view_->print(&printer);
+  wait.exec();
+  QObject::disconnect(done);
+  if (!ok) error = "The page could not be printed.";
+  return ok;
+}
+
+}  // namespace platform::linux_backend

@@ -1,0 +1,56 @@
+#include "platform/linux/qt_media_player.h"
+
+#include <QUrl>
+
+#include "platform/linux/qt_fonts.h"
+
+namespace platform::linux_backend {
+
+QtMediaPlayer::QtMediaPlayer() : video_(new QVideoWidget) {
+  video_->hide();
+  video_->setAspectRatioMode(Qt::KeepAspectRatio);
+  audio_.setVolume(0.5f);
+  player_.setAudioOutput(&audio_);
+  player_.setVideoOutput(video_);
+}
+
+QtMediaPlayer::~QtMediaPlayer() {
+  player_.stop();
+  player_.setVideoOutput(static_cast<QObject*>(nullptr));
+  delete video_.data();
+}
+
+void QtMediaPlayer::SetURL(const std::string& url) {
+  url_ = url;
+  player_.stop();
+  QString text = ToQString(url);
+  QUrl source = QUrl::fromUserInput(text);
+  player_.setSource(source);
+  if (!url.empty()) player_.play();
+}
+
+std::string QtMediaPlayer::URL() { return url_; }
+
+void QtMediaPlayer::Play() {
+  if (!url_.empty()) player_.play();
+}
+
+void QtMediaPlayer::Stop() { player_.stop(); }
+
+PlayState QtMediaPlayer::State() {
+  if (url_.empty()) return PlayState::Undefined;
+  switch (player_.playbackState()) {
+    case QMediaPlayer::PlayingState:
+      return PlayState::Playing;
+    case QMediaPlayer::PausedState:
+      return PlayState::Paused;
+    default:
+      return PlayState::Stopped;
+  }
+}
+
+void QtMediaPlayer::SetUiMode(const std::string& mode) { mode_ = mode; }
+
+std::string QtMediaPlayer::UiMode() { return mode_; }
+
+}  // namespace platform::linux_backend

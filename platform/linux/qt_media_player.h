@@ -1,0 +1,39 @@
+// The media player on Qt Multimedia (GStreamer): the clip starts when its URL is set, volume
+// 50, video kept in proportion, errors silent.
+#pragma once
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QVideoWidget>
+
+#include "platform/services/services.h"
+
+namespace platform::linux_backend {
+
+class QtMediaPlayer : public MediaPlayer {
+ public:
+  QtMediaPlayer();
+  ~QtMediaPlayer() override;
+
+  void SetURL(const std::string& url) override;
+  std::string URL() override;
+  void Play() override;
+  void Stop() override;
+  PlayState State() override;
+  void SetUiMode(const std::string& mode) override;
+  std::string UiMode() override;
+
+  QWidget* Widget() const { return video_; }
+  // The video is shown only in the modes that show it.
+  bool ShowsVideo() const { return mode_ != "invisible"; }
+
+ private:
+  QMediaPlayer player_;
+  QAudioOutput audio_;
+  QPointer<QVideoWidget> video_;
+  std::string url_;
+  std::string mode_ = "full";
+};
+
+}  // namespace platform::linux_backend

@@ -1,0 +1,913 @@
+#include "platform/linux/renderer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/linux/canvas_painter.h"
+#include "platform/linux/key_codes.h"
+#include "platform/linux/qt_browser.h"
+#include "platform/linux/qt_fonts.h"
+#include "platform/linux/qt_loop.h"
+#include "platform/linux/qt_media_player.h"
+#include "platform/ui/input.h"
+
+namespace platform::linux_backend {
+namespace {
+
+constexpr int kTw = ui::kTwipsPerPixel;
+constexpr int kActivationGraceMs = 1000;
+
+// A label shows its caption without the access-key marks ("&&" is a literal "&").
+QString WithoutAccessMarks(const std::string& caption) {
+  QString text = ToQString(caption), out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out;
+}
+
+Qt::Alignment AlignmentOf(ui::Align a) {
+  switch (a) {
+    case ui::Align::Right:
+      return Qt::AlignRight | Qt::AlignTop;
+    case ui::Align::Center:
+      return Qt::AlignHCenter | Qt::AlignTop;
+    default:
+      return Qt::AlignLeft | Qt::AlignTop;
+  }
+}
+
+void SetColors(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole fore, ui::Color b,
+               ui::Color f) {
+  QPalette p = w->palette();
+  p.setColor(back, ToQColor(b));
+  p.setColor(fore, ToQColor(f));
+  w->setPalette(p);
+}
+
+ui::WindowState StateOf(const QWidget& w) {
+  if (w.windowState() & Qt::WindowMinimized) return ui::WindowState::Minimized;
+  if (w.windowState() & Qt::WindowMaximized) return ui::WindowState::Maximized;
+  return ui::WindowState::Normal;
+}
+
+bool IsEmbedded(ui::Kind k) { return k == ui::Kind::WebBrowser || k == ui::Kind::MediaPlayer; }
+
+}  // namespace
+
+struct Renderer::ControlView {
+  ui::Kind Kind;
+  QPointer<QWidget> Widget;
+  bool Owned = true;  // browser and player views belong to their service objects
+  bool Applied = false;
+  QRect Geometry;
+  bool Visible = false, Enabled = false;
+  std::string Caption, ToolTip;
+  ui::Font Font;
+  ui::Color Back = 0, Fore = 0;
+  bool Border = false, WordWrap = false, Opaque = false;
+  ui::Align Alignment = ui::Align::Left;
+  std::size_t Signature = 0;
+  std::vector<std::string> Items;
+  int SelStart = -1, SelLength = -1;
+  bool MultiLine = false;
+};
+
+struct Renderer::FormView {
+  ui::Form* Form = nullptr;
+  std::unique_ptr<FormWindow> Window;
+  std::map<ui::Control*, ControlView> Controls;
+  bool GeometryApplied = false;
+  QRect Applied;  // client rectangle last given to the window
+  ui::WindowState State = ui::WindowState::Normal;
+  bool FlagsApplied = false;
+  Qt::WindowFlags Flags;
+  std::size_t Signature = 0;
+  ui::Color Back = 0;
+  ui::Control* Focus = nullptr;
+  std::vector<ui::Control*> ZOrder;
+  bool Applying = false;  // the window's events come from our own change
+  bool WantActivate = false;
+  ui::Control* Pressed = nullptr;
+  bool PressedForm = false;
+  bool DoubleClicked = false;
+};
+
+// Key and mouse events are taken where they enter a form's window, before any widget sees them.
+Renderer::Renderer() { qApp->installEventFilter(this); }
+
+Renderer::~Renderer() {
+  if (qApp) qApp->removeEventFilter(this);
+  for (auto& [form, view] : views_) DropView(*view);
+}
+
+// ---------------------------------------------------------------- passes
+
+void Renderer::RequestSync() {
+  if (syncPosted_) return;
+  syncPosted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    syncPosted_ = false;
+    SyncNow();
+  });
+}
+
+void Renderer::SyncNow() {
+  if (syncing_) {
+    resync_ = true;
+    return;
+  }
+  Sync();
+}
+
+void Renderer::Sync() {
+  syncing_ = true;
+  for (int round = 0; round < 3; ++round) {
+    resync_ = false;
+    for (auto it = views_.begin(); it != views_.end();) {
+      if (FormAlive(it->first)) {
+        ++it;
+        continue;
+      }
+      DropView(*it->second);
+      it = views_.erase(it);
+    }
+    std::vector<ui::Form*> forms = ui::AllForms();
+    for (ui::Form* f : forms) {
+      if (FormAlive(f)) SyncForm(*f);
+    }
+    UpdateActivationTarget();
+    if (!resync_) break;
+  }
+  syncing_ = false;
+}
+
+void Renderer::Deliver(std::function<void()> input) {
+  if (!syncing_) {
+    RunGuarded(input);
+    RequestSync();
+    return;
+  }
+  QTimer::singleShot(0, this, [this, input = std::move(input)] {
+    RunGuarded(input);
+    RequestSync();
+  });
+}
+
+bool Renderer::FormAlive(const ui::Form* form) const {
+  const auto& forms = ui::AllForms();
+  return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
+bool Renderer::ControlAlive(const ui::Form* form, const ui::Control* control) const {
+  if (!FormAlive(form)) return false;
+  const auto& controls = form->Controls();
+  return std::find(controls.begin(), controls.end(), control) != controls.end();
+}
+
+Renderer::FormView* Renderer::ViewOf(const ui::Form* form) {
+  auto it = views_.find(form);
+  return it == views_.end() ? nullptr : it->second.get();
+}
+
+Renderer::FormView* Renderer::ViewOfWindow(QWindow* window) {
+  for (auto& [form, view] : views_) {
+    if (view->Window && view->Window->windowHandle() == window) return view.get();
+  }
+  return nullptr;
+}
+
+void Renderer::DropView(FormView& view) {
+  for (auto& [control, cv] : view.Controls) {
+    // The browser and the player outlive the window while their controls live.
+    if (!cv.Owned && cv.Widget) {
+      cv.Widget->hide();
+      cv.Widget->setParent(nullptr);
+    }
+  }
+  view.Controls.clear();
+  view.Window.reset();
+}
+
+// ---------------------------------------------------------------- forms
+
+void Renderer::SyncForm(ui::Form& form) {
+  bool wanted = form.Loaded() && form.Visible();
+  FormView* view = ViewOf(&form);
+  if (!wanted) {
+    if (view && view->Window && view->Window->isVisible()) {
+      view->Applying = true;
+      view->Window->hide();
+      view->Applying = false;
+    }
+    return;
+  }
+  if (!view) {
+    auto created = std::make_unique<FormView>();
+    created->Form = &form;
+    created->Window = std::make_unique<FormWindow>(*this, form);
+    created->WantActivate = form.Active();  // activated before it had a window
+    view = created.get();
+    views_[&form] = std::move(created);
+  }
+  FormWindow& w = *view->Window;
+  ApplyFlags(*view);
+  QString title = ToQString(form.Caption);
+  if (w.windowTitle() != title) w.setWindowTitle(title);
+  if (w.toolTip() != ToQString(form.ToolTipText)) w.setToolTip(ToQString(form.ToolTipText));
+  std::size_t signature = CanvasSignature(form);
+  if (signature != view->Signature || form.BackColor != view->Back) {
+    view->Signature = signature;
+    view->Back = form.BackColor;
+    w.update();
+  }
+  SyncControls(*view);
+  ApplyGeometry(*view);
+  if (!w.isVisible()) ShowWindow(*view);
+  if (view->WantActivate && form.Active()) {
+    view->WantActivate = false;
+    pendingActivation_ = &form;
+    pendingSince_.start();
+    w.raise();
+    w.activateWindow();
+  }
+  ui::Control* focus = form.ActiveControl();
+  if (focus != view->Focus) {
+    view->Focus = focus;
+    auto it = view->Controls.find(focus);
+    if (focus && it != view->Controls.end() && it->second.Widget) {
+      it->second.Widget->setFocus(Qt::OtherFocusReason);
+    }
+  }
+}
+
+void Renderer::ApplyFlags(FormView& view) {
+  const ui::Form& f = *view.Form;
+  Qt::WindowFlags flags = f.ShowInTaskbar ? Qt::Window : Qt::Tool;
+  if (f.BorderStyle == ui::Border::None) {
+    flags |= Qt::FramelessWindowHint;
+  } else if (f.Caption.empty() && !f.ControlBox) {
+    flags |= Qt::CustomizeWindowHint;  // a frame without a caption bar
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (f.ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (f.ControlBox && f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (f.ControlBox && f.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (f.AlwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (view.FlagsApplied && flags == view.Flags) return;
+  bool wasVisible = view.Window->isVisible();
+  view.Applying = true;
+  view.Window->setWindowFlags(flags);  // hides the window; the pass shows it again
+  view.Applying = false;
+  view.Flags = flags;
+  view.FlagsApplied = true;
+  if (wasVisible) view.GeometryApplied = false;
+}
+
+void Renderer::ApplyGeometry(FormView& view) {
+  ui::Form& f = *view.Form;
+  FormWindow& w = *view.Window;
+  bool fixed = f.BorderStyle == ui::Border::FixedSingle || f.BorderStyle == ui::Border::FixedDialog;
+  QRect client(f.Left / kTw, f.Top / kTw, std::max(1, f.InnerWidth / kTw),
+               std::max(1, f.InnerHeight / kTw));
+  view.Applying = true;
+  if (f.State() == ui::WindowState::Normal) {
+    if (!view.GeometryApplied || client != view.Applied || view.State != f.State()) {
+      if (w.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
+        w.setWindowState(Qt::WindowNoState);
+      }
+      if (fixed) {
+        w.setFixedSize(client.size());
+      } else {
+        w.setMinimumSize(0, 0);
+        w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        w.resize(client.size());
+      }
+      w.move(client.topLeft());
+      view.Applied = client;
+    }
+  } else if (f.State() != view.State || !view.GeometryApplied) {
+    if (f.State() == ui::WindowState::Maximized) {
+      w.setMinimumSize(0, 0);
+      w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      w.setWindowState(Qt::WindowMaximized);
+      // Nobody else sizes a maximized window when no window manager runs.
+      if (WindowManagerRunning && !WindowManagerRunning()) {
+        QScreen* s = QGuiApplication::primaryScreen();
+        if (s) w.setGeometry(s->availableGeometry());
+      }
+    } else {
+      w.setWindowState(Qt::WindowMinimized);
+    }
+  }
+  view.State = f.State();
+  view.GeometryApplied = true;
+  view.Applying = false;
+  // Report what the window really got (a maximized one fills the screen).
+  if (w.isVisible()) {
+    QTimer::singleShot(0, this, [this, form = &f] {
+      if (FormAlive(form)) WindowGeometryChanged(*form);
+    });
+  }
+}
+
+void Renderer::ShowWindow(FormView& view) {
+  view.Applying = true;
+  switch (view.Form->State()) {
+    case ui::WindowState::Maximized:
+      view.Window->showMaximized();
+      if (WindowManagerRunning && !WindowManagerRunning()) {
+        QScreen* s = QGuiApplication::primaryScreen();
+        if (s) view.Window->setGeometry(s->availableGeometry());
+      }
+      break;
+    case ui::WindowState::Minimized:
+      view.Window->showMinimized();
+      break;
+    default:
+      view.Window->show();
+  }
+  view.Applying = false;
+  QTimer::singleShot(0, this, [this, form = view.Form] {
+    if (FormAlive(form)) WindowGeometryChanged(*form);
+  });
+}
+
+// ---------------------------------------------------------------- controls
+
+void Renderer::SyncControls(FormView& view) {
+  const auto& controls = view.Form->Controls();
+  for (auto it = view.Controls.begin(); it != view.Controls.end();) {
+    bool alive = std::find(controls.begin(), controls.end(), it->first) != controls.end();
+    bool sameKind = alive && it->first->ControlKind() == it->second.Kind;
+    if (alive && sameKind) {
+      ++it;
+      continue;
+    }
+    if (it->second.Owned) delete it->second.Widget.data();
+    it = view.Controls.erase(it);
+  }
+  for (ui::Control* c : controls) {
+    if (c->ControlKind() == ui::Kind::Timer) continue;
+    auto it = view.Controls.find(c);
+    if (it == view.Controls.end()) {
+      ControlView cv;
+      cv.Kind = c->ControlKind();
+      cv.Widget = CreateWidget(view, *c, cv.Owned);
+      it = view.Controls.emplace(c, std::move(cv)).first;
+    }
+    if (it->second.Widget) SyncControl(view, *c, it->second);
+  }
+  // Stacking: the higher ZIndex in front.
+  std::vector<ui::Control*> order;
+  for (ui::Control* c : controls) {
+    if (view.Controls.count(c)) order.push_back(c);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const ui::Control* a, const ui::Control* b) {
+    return a->ZIndex() < b->ZIndex();
+  });
+  if (order != view.ZOrder) {
+    for (ui::Control* c : order) {
+      if (QWidget* w = view.Controls[c].Widget) w->raise();
+    }
+    view.ZOrder = order;
+  }
+}
+
+QWidget* Renderer::CreateWidget(FormView& view, ui::Control& c, bool& owned) {
+  QWidget* parent = view.Window.get();
+  ui::Form* form = view.Form;
+  ui::Control* control = &c;
+  // Runs input for this control only while it still exists.
+  auto guarded = [this, form, control](std::function<void(ui::Control&)> fn) {
+    return [this, form, control, fn] {
+      if (ControlAlive(form, control)) Deliver([control, fn] { fn(*control); });
+    };
+  };
+  owned = true;
+  switch (c.ControlKind()) {
+    case ui::Kind::CommandButton: {
+      auto* b = new QPushButton(parent);
+      b->setAutoDefault(false);
+      QObject::connect(b, &QPushButton::clicked, this,
+                       guarded([](ui::Control& k) { ui::input::Click(k); }));
+      return b;
+    }
+    case ui::Kind::OptionButton: {
+      auto* b = new QRadioButton(parent);
+      b->setAutoExclusive(false);  // the model clears the others
+      QObject::connect(b, &QRadioButton::clicked, this,
+                       guarded([](ui::Control& k) { ui::input::Click(k); }));
+      return b;
+    }
+    case ui::Kind::Label: {
+      auto* l = new QLabel(parent);
+      l->setTextFormat(Qt::PlainText);
+      return l;
+    }
+    case ui::Kind::TextBox: {
+      auto& box = static_cast<ui::TextBox&>(c);
+      if (box.MultiLine) {
+        auto* e = new QPlainTextEdit(parent);
+        QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, form, control, e] {
+          if (!ControlAlive(form, control) || e->property("bkSyncing").toBool()) return;
+          std::string text = FromQString(e->toPlainText());
+          Deliver([control, text] {
+            ui::input::TextEdited(static_cast<ui::TextBox&>(*control), text);
+          });
+        });
+        return e;
+      }
+      auto* e = new QLineEdit(parent);
+      QObject::connect(e, &QLineEdit::textEdited, this, [this, form, control](const QString& t) {
+        if (!ControlAlive(form, control)) return;
+        std::string text = FromQString(t);
+        Deliver(
+            [control, text] { ui::input::TextEdited(static_cast<ui::TextBox&>(*control), text); });
+      });
+      auto selection = [this, form, control, e] {
+        if (!ControlAlive(form, control)) return;
+        auto& box = static_cast<ui::TextBox&>(*control);
+        box.SelStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        box.SelLength = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
+        if (auto* v = ViewOf(form); v && v->Controls.count(control)) {
+          v->Controls[control].SelStart = box.SelStart;
+          v->Controls[control].SelLength = box.SelLength;
+        }
+      };
+      QObject::connect(e, &QLineEdit::cursorPositionChanged, this, selection);
+      QObject::connect(e, &QLineEdit::selectionChanged, this, selection);
+      return e;
+    }
+    case ui::Kind::ListBox: {
+      auto* l = new QListWidget(parent);
+      QObject::connect(l, &QListWidget::currentRowChanged, this, [this, form, control](int row) {
+        if (!ControlAlive(form, control)) return;
+        if (static_cast<ui::ListBox*>(control)->ListIndex() == row) return;
+        Deliver(
+            [control, row] { ui::input::ListSelected(static_cast<ui::ListBox&>(*control), row); });
+      });
+      return l;
+    }
+    case ui::Kind::PictureBox:
+      return new CanvasWidget(parent, [this, form, control]() -> const ui::Canvas* {
+        return ControlAlive(form, control) ? static_cast<ui::PictureBox*>(control) : nullptr;
+      });
+    case ui::Kind::Image:
+      return new ImageWidget(parent, [this, form, control]() -> const ui::Image* {
+        return ControlAlive(form, control) ? static_cast<ui::Image*>(control) : nullptr;
+      });
+    case ui::Kind::WebBrowser: {
+      owned = false;
+      auto* b = dynamic_cast<QtBrowser*>(&static_cast<ui::WebBrowser&>(c).Browser());
+      if (!b) return nullptr;
+      b->Widget()->setParent(parent);
+      return b->Widget();
+    }
+    case ui::Kind::MediaPlayer: {
+      owned = false;
+      auto* p = dynamic_cast<QtMediaPlayer*>(&static_cast<ui::MediaPlayer&>(c).Player());
+      if (!p) return nullptr;
+      p->Widget()->setParent(parent);
+      return p->Widget();
+    }
+    case ui::Kind::Timer:
+      break;
+  }
+  return nullptr;
+}
+
+void Renderer::SyncControl(FormView& view, ui::Control& c, ControlView& cv) {
+  QWidget* w = cv.Widget;
+  bool first = !cv.Applied;
+  cv.Applied = true;
+  QRect geometry(c.Left / kTw, c.Top / kTw, c.Width / kTw, c.Height / kTw);
+  if (first || geometry != cv.Geometry) {
+    w->setGeometry(geometry);
+    cv.Geometry = geometry;
+  }
+  if (first || c.Enabled != cv.Enabled) {
+    w->setEnabled(c.Enabled);
+    cv.Enabled = c.Enabled;
+  }
+  if (first || c.ToolTipText != cv.ToolTip) {
+    w->setToolTip(ToQString(c.ToolTipText));
+    cv.ToolTip = c.ToolTipText;
+  }
+  bool fontChanged = first || !(c.FontInfo == cv.Font);
+  if (fontChanged && !IsEmbedded(cv.Kind)) {
+    w->setFont(WidgetFont(c.FontInfo));
+    cv.Font = c.FontInfo;
+  }
+  bool colorsChanged = first || c.BackColor != cv.Back || c.ForeColor != cv.Fore;
+  cv.Back = c.BackColor;
+  cv.Fore = c.ForeColor;
+  bool captionChanged = first || c.Caption != cv.Caption;
+  cv.Caption = c.Caption;
+  bool shapeChanged = first || c.Border != cv.Border || c.Alignment != cv.Alignment;
+  cv.Border = c.Border;
+  cv.Alignment = c.Alignment;
+  bool visible = c.Visible;
+
+  switch (cv.Kind) {
+    case ui::Kind::CommandButton:
+    case ui::Kind::OptionButton: {
+      auto* b = static_cast<QAbstractButton*>(w);
+      if (captionChanged) {
+        b->setText(ToQString(c.Caption));
+        b->setShortcut(QKeySequence());  // access keys go through the model
+      }
+      if (cv.Kind == ui::Kind::OptionButton) {
+        bool value = static_cast<ui::OptionButton&>(c).Value();
+        if (b->isChecked() != value) b->setChecked(value);
+        if (colorsChanged) {
+          b->setAutoFillBackground(true);
+          SetColors(b, QPalette::Window, QPalette::WindowText, c.BackColor, c.ForeColor);
+        }
+      }
+      break;
+    }
+    case ui::Kind::Label: {
+      auto& label = static_cast<ui::Label&>(c);
+      auto* l = static_cast<QLabel*>(w);
+      if (captionChanged) l->setText(WithoutAccessMarks(c.Caption));
+      if (shapeChanged || label.WordWrap != cv.WordWrap) {
+        l->setAlignment(AlignmentOf(c.Alignment));
+        l->setWordWrap(label.WordWrap);
+        l->setFrameStyle(c.Border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        cv.WordWrap = label.WordWrap;
+      }
+      if (colorsChanged || label.Opaque != cv.Opaque) {
+        l->setAutoFillBackground(label.Opaque);
+        SetColors(l, QPalette::Window, QPalette::WindowText, c.BackColor, c.ForeColor);
+        cv.Opaque = label.Opaque;
+      }
+      break;
+    }
+    case ui::Kind::TextBox: {
+      auto& box = static_cast<ui::TextBox&>(c);
+      if (colorsChanged) SetColors(w, QPalette::Base, QPalette::Text, c.BackColor, c.ForeColor);
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (box.MultiLine) {  // became multi-line: a new widget next pass
+          cv.Kind = ui::Kind::Timer;
+          view.ZOrder.clear();
+          RequestSync();
+          break;
+        }
+        e->setMaxLength(box.MaxLength > 0 ? box.MaxLength : 32767);
+        e->setReadOnly(box.Locked);
+        if (shapeChanged) {
+          e->setAlignment(AlignmentOf(c.Alignment) & Qt::AlignHorizontal_Mask);
+          e->setFrame(true);  // text boxes keep the sunken frame Windows gives them by default
+        }
+        QString text = ToQString(box.Text());
+        if (e->text() != text) e->setText(text);
+        if (box.SelStart != cv.SelStart || box.SelLength != cv.SelLength) {
+          cv.SelStart = box.SelStart;
+          cv.SelLength = box.SelLength;
+          e->setSelection(box.SelStart, box.SelLength);
+        }
+      } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        if (!box.MultiLine) {
+          cv.Kind = ui::Kind::Timer;
+          view.ZOrder.clear();
+          RequestSync();
+          break;
+        }
+        e->setReadOnly(box.Locked);
+        QString text = ToQString(box.Text());
+        if (e->toPlainText() != text) {
+          e->setProperty("bkSyncing", true);
+          e->setPlainText(text);
+          e->setProperty("bkSyncing", false);
+        }
+      }
+      break;
+    }
+    case ui::Kind::ListBox: {
+      auto& list = static_cast<ui::ListBox&>(c);
+      auto* l = static_cast<QListWidget*>(w);
+      QSignalBlocker block(l);
+      if (colorsChanged) SetColors(l, QPalette::Base, QPalette::Text, c.BackColor, c.ForeColor);
+      if (list.Items() != cv.Items) {
+        l->clear();
+        for (const auto& item : list.Items()) l->addItem(ToQString(item));
+        cv.Items = list.Items();
+      }
+      if (l->currentRow() != list.ListIndex()) {
+        l->setCurrentRow(list.ListIndex());
+        if (list.ListIndex() < 0) l->clearSelection();
+      }
+      break;
+    }
+    case ui::Kind::PictureBox: {
+      auto& box = static_cast<ui::PictureBox&>(c);
+      auto* canvas = static_cast<CanvasWidget*>(w);
+      if (shapeChanged) {
+        canvas->setFrameStyle(c.Border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        canvas->setLineWidth(2);
+      }
+      if (colorsChanged) {
+        SetColors(canvas, QPalette::Window, QPalette::WindowText, c.BackColor, c.ForeColor);
+      }
+      std::size_t signature = CanvasSignature(box);
+      if (first || colorsChanged || signature != cv.Signature) {
+        cv.Signature = signature;
+        canvas->update();
+      }
+      break;
+    }
+    case ui::Kind::Image: {
+      auto& image = static_cast<ui::Image&>(c);
+      std::size_t signature = PictureSignature(image.Picture) ^ (image.Stretch ? 1u : 0u);
+      if (first || signature != cv.Signature) {
+        cv.Signature = signature;
+        w->update();
+      }
+      break;
+    }
+    case ui::Kind::WebBrowser:
+      if (w->parentWidget() != view.Window.get()) w->setParent(view.Window.get());
+      break;
+    case ui::Kind::MediaPlayer: {
+      if (w->parentWidget() != view.Window.get()) w->setParent(view.Window.get());
+      auto* p = dynamic_cast<QtMediaPlayer*>(&static_cast<ui::MediaPlayer&>(c).Player());
+      visible = visible && p && p->ShowsVideo();
+      break;
+    }
+    case ui::Kind::Timer:
+      break;
+  }
+  if (first || w->isVisibleTo(view.Window.get()) != visible || visible != cv.Visible) {
+    w->setVisible(visible);
+    cv.Visible = visible;
+  }
+}
+
+// ---------------------------------------------------------------- model to windows
+
+void Renderer::FormShown(ui::Form&) { RequestSync(); }
+
+void Renderer::FormHidden(ui::Form&) { RequestSync(); }
+
+void Renderer::FormActivated(ui::Form& form) {
+  if (FormView* view = ViewOf(&form)) view->WantActivate = true;
+  pendingActivation_ = &form;
+  pendingSince_.start();
+  // A form activated before its first pass is activated once its window exists.
+  QTimer::singleShot(0, this, [this, f = &form] {
+    if (!FormAlive(f)) return;
+    if (FormView* view = ViewOf(f)) view->WantActivate = f->Active();
+    SyncNow();
+  });
+}
+
+void Renderer::FormUnloaded(ui::Form&) { RequestSync(); }
+
+void Renderer::FocusChanged(ui::Form&, ui::Control*) { RequestSync(); }
+
+void Renderer::Changed() { RequestSync(); }
+
+QWidget* Renderer::WindowOf(const ui::Form* form) {
+  SyncNow();
+  FormView* view = ViewOf(form);
+  return view ? view->Window.get() : nullptr;
+}
+
+ui::Rect Renderer::WindowRect(const ui::Form& form) {
+  FormView* view = ViewOf(&form);
+  if (view && view->Window && view->Window->isVisible()) {
+    QRect r = view->Window->frameGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+  }
+  return {form.Left / kTw, form.Top / kTw, form.Width / kTw, form.Height / kTw};
+}
+
+bool Renderer::CloseOwnWindow(unsigned long windowId) {
+  for (auto& [form, view] : views_) {
+    if (view->Window && view->Window->isVisible() && view->Window->winId() == windowId) {
+      view->Window->close();
+      return true;
+    }
+  }
+  return false;
+}
+
+void Renderer::UpdateActivationTarget() {
+  if (!ActivationTargetChanged) return;
+  unsigned long target = 0;
+  for (auto& [form, view] : views_) {
+    if (!view->Window || !view->Window->isVisible()) continue;
+    if (form->Active() || target == 0) target = view->Window->winId();
+    if (form->Active()) break;
+  }
+  ActivationTargetChanged(target);
+}
+
+// ---------------------------------------------------------------- windows to model
+
+void Renderer::WindowActivated(ui::Form& form) {
+  if (pendingActivation_ && pendingActivation_ != &form &&
+      pendingSince_.elapsed() < kActivationGraceMs) {
+    return;  // an older activation, overtaken by the one the model asked for
+  }
+  pendingActivation_ = nullptr;
+  if (form.Active() || !form.Loaded() || !form.Visible()) return;
+  Deliver([f = &form] { ui::input::Activated(*f); });
+}
+
+bool Renderer::WindowCloseRequested(ui::Form& form) {
+  if (!form.Loaded()) return true;
+  ui::Form* f = &form;
+  if (syncing_) {
+    Deliver([f] { ui::input::CloseBox(*f); });
+    return false;
+  }
+  RunGuarded([f] { ui::input::CloseBox(*f); });
+  RequestSync();
+  return !FormAlive(f) || !f->Loaded();
+}
+
+void Renderer::WindowGeometryChanged(ui::Form& form) {
+  FormView* view = ViewOf(&form);
+  if (!view || view->Applying || !view->Window || !view->Window->isVisible()) return;
+  FormWindow& w = *view->Window;
+  QRect g = w.geometry(), frame = w.frameGeometry();
+  if (frame != g) measuredCaption_ = (g.y() - frame.y()) - (g.x() - frame.x());
+  ui::WindowState state = StateOf(w);
+  if (state == ui::WindowState::Minimized) {
+    if (form.State() != state) {
+      Deliver([f = &form, state] {
+        ui::input::Resized(*f, state, {f->Left, f->Top, f->Width, f->Height}, f->InnerWidth,
+                           f->InnerHeight);
+      });
+    }
+    return;
+  }
+  int innerW = g.width() * kTw, innerH = g.height() * kTw;
+  ui::Rect outer;
+  if (frame != g) {
+    outer = {frame.x() * kTw, frame.y() * kTw, frame.width() * kTw, frame.height() * kTw};
+  } else {
+    // No frame drawn by anyone: keep the model's idea of frame and caption around the client.
+    outer = {g.x() * kTw, g.y() * kTw, innerW + (form.Width - form.InnerWidth),
+             innerH + (form.Height - form.InnerHeight)};
+  }
+  bool sizeChanged = g.width() != form.InnerWidth / kTw || g.height() != form.InnerHeight / kTw ||
+                     state != form.State();
+  if (sizeChanged) {
+    view->Applied = g;
+    view->State = state;
+    Deliver([f = &form, state, outer, innerW, innerH] {
+      ui::input::Resized(*f, state, outer, innerW, innerH);
+    });
+  } else if (state == ui::WindowState::Normal && g.topLeft() != view->Applied.topLeft()) {
+    view->Applied = g;
+    form.ReportGeometry(state, {outer.Left, outer.Top, form.Width, form.Height}, form.InnerWidth,
+                        form.InnerHeight);
+  }
+}
+
+ui::Control* Renderer::ControlAt(FormView& view, const QPoint& windowPos, QWidget** widget) {
+  QWidget* w = view.Window->childAt(windowPos);
+  for (; w && w != view.Window.get(); w = w->parentWidget()) {
+    for (auto& [control, cv] : view.Controls) {
+      if (cv.Widget == w) {
+        *widget = w;
+        return control;
+      }
+    }
+  }
+  *widget = view.Window.get();
+  return nullptr;
+}
+
+bool Renderer::eventFilter(QObject* watched, QEvent* event) {
+  auto* window = qobject_cast<QWindow*>(watched);
+  if (!window) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      break;
+    default:
+      return false;
+  }
+  FormView* view = ViewOfWindow(window);
+  if (!view || !FormAlive(view->Form) || syncing_) return false;
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    return KeyEvent(*view, static_cast<QKeyEvent&>(*event));
+  }
+  MouseEvent(*view, static_cast<QMouseEvent&>(*event));
+  return false;
+}
+
+bool Renderer::KeyEvent(FormView& view, QKeyEvent& event) {
+  ui::Form* form = view.Form;
+  int vk = VirtualKey(event);
+  int shift = ShiftMask(event.modifiers());
+  if (event.type() == QEvent::KeyRelease) {
+    if (vk && !event.isAutoRepeat()) {
+      RunGuarded([&] { ui::input::KeyUp(*form, vk, shift); });
+      RequestSync();
+    }
+    return false;
+  }
+  bool goesOn = true;
+  if (vk) RunGuarded([&] { goesOn = ui::input::KeyDown(*form, vk, shift); });
+  RequestSync();
+  if (!goesOn || !FormAlive(form)) return true;
+  QString text = event.text();
+  if (text.isEmpty() || vk == ui::key::Tab) return false;
+  char32_t typed = text.toStdU32String().front();
+  int left = static_cast<int>(typed);
+  RunGuarded([&] { left = ui::input::KeyPress(*form, left); });
+  if (left == 0 || !FormAlive(form)) return true;
+  if (left == static_cast<int>(typed)) return false;
+  // A handler replaced the character: the focused widget gets the new one.
+  if (QWidget* focus = QApplication::focusWidget()) {
+    QString replaced = QString::fromStdU32String(std::u32string(1, static_cast<char32_t>(left)));
+    QKeyEvent changed(QEvent::KeyPress, 0, event.modifiers(), replaced);
+    QApplication::sendEvent(focus, &changed);
+  }
+  return true;
+}
+
+void Renderer::MouseEvent(FormView& view, QMouseEvent& event) {
+  ui::Form* form = view.Form;
+  int button = MouseButton(event.button());
+  if (!button) return;
+  int shift = ShiftMask(event.modifiers());
+  QPoint pos = event.position().toPoint();
+  QWidget* widget = nullptr;
+  ui::Control* control = ControlAt(view, pos, &widget);
+  if (control && (IsEmbedded(control->ControlKind()) || !control->Enabled)) return;
+  QPoint local = widget->mapFrom(view.Window.get(), pos);
+  int scale = form->ScalePixels ? 1 : kTw;
+  bool pressable = control && (control->ControlKind() == ui::Kind::CommandButton ||
+                               control->ControlKind() == ui::Kind::OptionButton);
+
+  if (event.type() == QEvent::MouseButtonPress ||
+      (event.type() == QEvent::MouseButtonDblClick && (pressable || !control))) {
+    view.Pressed = control;
+    view.PressedForm = !control;
+    view.DoubleClicked = false;
+    if (control) {
+      RunGuarded(
+          [&] { ui::input::MouseDown(*control, button, shift, local.x() * kTw, local.y() * kTw); });
+    } else {
+      RunGuarded([&] {
+        ui::input::FormMouseDown(*form, button, shift, local.x() * scale, local.y() * scale);
+      });
+    }
+  } else if (event.type() == QEvent::MouseButtonDblClick) {
+    view.Pressed = control;
+    view.PressedForm = false;
+    view.DoubleClicked = true;
+    RunGuarded([&] { ui::input::DblClick(*control); });
+  } else {
+    // The release goes to whatever took the press, as a captured mouse does.
+    ui::Control* pressed = view.Pressed;
+    bool pressedForm = view.PressedForm;
+    bool doubled = view.DoubleClicked;
+    view.Pressed = nullptr;
+    view.PressedForm = false;
+    view.DoubleClicked = false;
+    if (pressed && ControlAlive(form, pressed)) {
+      QWidget* pressedWidget = view.Controls[pressed].Widget;
+      QPoint at = pressedWidget ? pressedWidget->mapFrom(view.Window.get(), pos) : local;
+      RunGuarded([&] { ui::input::MouseUp(*pressed, button, shift, at.x() * kTw, at.y() * kTw); });
+      auto kind = pressed->ControlKind();
+      bool clickedHere = pressed == control && button == ui::mouse::Left && !doubled;
+      bool clickFromWidget = kind == ui::Kind::CommandButton || kind == ui::Kind::OptionButton ||
+                             kind == ui::Kind::ListBox;
+      if (clickedHere && !clickFromWidget && ControlAlive(form, pressed)) {
+        RunGuarded([&] { ui::input::Click(*pressed); });
+      }
+    } else if (pressedForm && FormAlive(form)) {
+      RunGuarded([&] {
+        ui::input::FormMouseUp(*form, button, shift, local.x() * scale, local.y() * scale);
+      });
+      if (!control && button == ui::mouse::Left && FormAlive(form)) {
+        RunGuarded([&] { ui::input::FormClick(*form); });
+      }
+    }
+  }
+  RequestSync();
+}
+
+}  // namespace platform::linux_backend

@@ -1,0 +1,90 @@
+// Keeps one Qt window per shown form and one widget per control in step with the model, and
+// feeds what the user does back through ui::input. A full pass runs after every event.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/linux/form_widgets.h"
+#include "platform/ui/form.h"
+
+namespace platform::linux_backend {
+
+class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
+ public:
+  Renderer();
+  ~Renderer() override;
+
+  // Runs a pass soon (once, however often it is asked).
+  void RequestSync();
+  // Runs a pass now, unless one is running.
+  void SyncNow();
+
+  // The window of a form (null when it has none).
+  QWidget* WindowOf(const ui::Form* form);
+  // The outer rectangle of a form in screen pixels.
+  ui::Rect WindowRect(const ui::Form& form);
+  // Closes one of this program's windows as its close box would; false when the id is not ours.
+  bool CloseOwnWindow(unsigned long windowId);
+  int MeasuredCaption() const { return measuredCaption_; }
+  // Tells the application-title window which window to bring up.
+  std::function<void(unsigned long)> ActivationTargetChanged;
+  // Without a window manager a maximized window is sized here.
+  std::function<bool()> WindowManagerRunning;
+
+  // ui::Observer
+  void FormShown(ui::Form&) override;
+  void FormHidden(ui::Form&) override;
+  void FormActivated(ui::Form&) override;
+  void FormUnloaded(ui::Form&) override;
+  void FocusChanged(ui::Form&, ui::Control*) override;
+  void Changed() override;
+
+  // FormWindowEvents
+  void WindowActivated(ui::Form& form) override;
+  bool WindowCloseRequested(ui::Form& form) override;
+  void WindowGeometryChanged(ui::Form& form) override;
+  bool FormAlive(const ui::Form* form) const override;
+
+  struct ControlView;
+  struct FormView;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Sync();
+  void SyncForm(ui::Form& form);
+  void SyncControls(FormView& view);
+  void SyncControl(FormView& view, ui::Control& control, ControlView& cv);
+  void ApplyGeometry(FormView& view);
+  void ApplyFlags(FormView& view);
+  void ShowWindow(FormView& view);
+  void DropView(FormView& view);
+  FormView* ViewOf(const ui::Form* form);
+  FormView* ViewOfWindow(QWindow* window);
+  bool ControlAlive(const ui::Form* form, const ui::Control* control) const;
+  // Runs input now, or just after the running pass (a pass must not see the model change).
+  void Deliver(std::function<void()> input);
+  QWidget* CreateWidget(FormView& view, ui::Control& control, bool& owned);
+  ui::Control* ControlAt(FormView& view, const QPoint& windowPos, QWidget** widget);
+  bool KeyEvent(FormView& view, QKeyEvent& event);
+  void MouseEvent(FormView& view, QMouseEvent& event);
+  void UpdateActivationTarget();
+
+  std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
+  bool syncPosted_ = false;
+  bool syncing_ = false;
+  bool resync_ = false;
+  const ui::Form* pendingActivation_ = nullptr;  // asked of the window system, not yet seen
+  QElapsedTimer pendingSince_;
+  int measuredCaption_ = 0;
+};
+
+}  // namespace platform::linux_backend

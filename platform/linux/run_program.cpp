@@ -1,0 +1,55 @@
+#include "platform/linux/run_program.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/linux/qt_platform.h"
+
+namespace platform::linux_backend {
+namespace {
+
+void PrepareEnvironment() {
+  // Chromium refuses to run its sandbox as root; everyone else keeps it.
+  if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  // The FFmpeg backend crashes on machines without an audio device.
+  setenv("QT_MEDIA_BACKEND", "gstreamer", 0);
+  // Windows are found and activated through Xlib, so they must be X windows (also under a
+  // Wayland session, through its X server).
+  setenv("QT_QPA_PLATFORM", "xcb", 0);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, std::function<void()> start) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  PrepareEnvironment();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  int qtArgc = 1;
+  char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("program"), nullptr};
+  QApplication app(qtArgc, qtArgv);
+  QApplication::setQuitOnLastWindowClosed(false);  // the model decides when the program ends
+  QtPlatform backend(std::move(args));
+  int failed = 0;
+  QTimer::singleShot(0, &app, [&] {
+    try {
+      start();
+      backend.renderer().SyncNow();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "the program could not start: %s\n", e.what());
+      failed = 1;
+      app.exit(1);
+    }
+  });
+  int code = app.exec();
+  std::fflush(nullptr);
+  return failed ? failed : code;
+}
+
+}  // namespace platform::linux_backend

@@ -1,0 +1,135 @@
+// The test form on the Qt backend: drawn where the model puts it, and real X input reaching the
+// model's handlers in the order a Windows form raises them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "child_process.h"
+#include "e2e_layout.h"
+#include "x_screen.h"
+
+namespace e2e {
+namespace {
+
+// Screen pixel of a point given in twips within the form's inner area (no window manager:
+// the inner area starts at the form's Left and Top).
+int ScreenX(int twips) { return (kFormLeft + twips) / kTwips; }
+int ScreenY(int twips) { return (kFormTop + twips) / kTwips; }
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(app.WaitFor("ready", 20000), "");
+    // The window is up once the mark box shows its colour.
+    int x = ScreenX(kMarkLeft + kMarkWidth / 2), y = ScreenY(kMarkTop + kMarkHeight / 2);
+    for (int i = 0; i < 250 && !Near(PixelAt(x, y), kMarkColor); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(Near(PixelAt(x, y), kMarkColor)) << "the test form never showed";
+  }
+
+  void Click(int xTwips, int yTwips, int button = 1) {
+    Shell("xdotool mousemove --sync " + std::to_string(ScreenX(xTwips)) + " " +
+          std::to_string(ScreenY(yTwips)) + " click " + std::to_string(button));
+  }
+
+  // The lines the program wrote after the input, up to and including the one starting with last.
+  std::vector<std::string> Until(const std::string& last) {
+    std::size_t from = app.Lines().size();
+    EXPECT_NE(app.WaitFor(last, 5000), "") << "no line " << last;
+    return {app.Lines().begin() + static_cast<long>(from), app.Lines().end()};
+  }
+
+  ChildProcess app{{E2E_APP, "form"}};
+};
+
+TEST_F(FormTest, DrawsControlsAtTheirPlaces) {
+  Shell("import -window root " E2E_OUT_DIR "/e2e_form.png");
+  // The label's background right of its text, and the picture box's white around its text.
+  EXPECT_TRUE(
+      Near(PixelAt(ScreenX(kLabelLeft + kLabelWidth - 60), ScreenY(kLabelTop + 150)), kLabelColor));
+  int drawX = ScreenX(kDrawLeft), drawY = ScreenY(kDrawTop);
+  EXPECT_TRUE(Near(PixelAt(drawX + 290, drawY + 70), 0x00FFFFFF));
+  // Both printed lines left dark pixels: the first line in the upper half, the second below.
+  EXPECT_GT(DarkPixels(drawX + 4, drawY + 4, 250, 20), 40);
+  EXPECT_GT(DarkPixels(drawX + 4, drawY + 26, 250, 18), 40);
+  EXPECT_EQ(DarkPixels(drawX + 4, drawY + 50, 250, 20), 0);
+  // Nothing drawn where no control is.
+  Rgb face = PixelAt(ScreenX(kMarkLeft - 100), ScreenY(kDrawTop - 100));
+  EXPECT_TRUE(Near(face, 0x00C0C0C0, 12)) << face.R << "," << face.G << "," << face.B;
+}
+
+TEST_F(FormTest, KeysReachTheFormFirstThenTheFocusedBox) {
+  Click(kTextLeft + 150, kTextTop + 150);
+  Shell("xdotool key --delay 50 a F2 numbersign b");
+  auto lines = Until("Change Ab");
+  std::vector<std::string> expected = {
+      "FormKeyDown 65 0",  "TextKeyDown 65 0", "FormKeyPress 97", "TextKeyPress 65", "Change A",
+      "FormKeyDown 113 0",                                         // F2 swallowed by the form
+      "FormKeyDown 16 1",  "TextKeyDown 16 1",                     // Shift for "#"
+      "FormKeyDown 51 1",  "TextKeyDown 51 1", "FormKeyPress 35",  // "#" swallowed by the form
+      "FormKeyDown 66 0",  "TextKeyDown 66 0", "FormKeyPress 98", "TextKeyPress 98", "Change Ab"};
+  std::vector<std::string> keys;
+  for (const auto& l : lines) {
+    if (l.rfind("Form", 0) == 0 || l.rfind("Text", 0) == 0 || l.rfind("Change", 0) == 0) {
+      keys.push_back(l);
+    }
+  }
+  // Shift is only pressed for "#" on some keyboard maps; compare without it when absent.
+  if (std::find(keys.begin(), keys.end(), "FormKeyDown 16 1") == keys.end()) {
+    std::erase(expected, "FormKeyDown 16 1");
+    std::erase(expected, "TextKeyDown 16 1");
+  }
+  EXPECT_EQ(keys, expected);
+}
+
+TEST_F(FormTest, MouseReachesControlsAndTheForm) {
+  Click(kMarkLeft + 300, kMarkTop + 300);
+  auto lines = Until("Click picMark");
+  EXPECT_EQ(
+      std::vector<std::string>(lines.end() - 3, lines.end()),
+      (std::vector<std::string>{"MouseDown picMark 1 0", "MouseUp picMark 1", "Click picMark"}));
+  Click(kMarkLeft + 600, kMarkTop + 600, 3);  // elsewhere: --sync waits for a move
+  EXPECT_NE(app.WaitFor("MouseDown picMark 2 0", 5000), "");
+  Click(kButtonLeft + 300, kButtonTop + 200);
+  EXPECT_NE(app.WaitFor("Click cmdHello", 5000), "");
+  Click(kFormWidth - 1500, kFormHeight - 1500);
+  EXPECT_NE(app.WaitFor("FormMouseDown 1", 5000), "");
+  EXPECT_NE(app.WaitFor("FormClick", 5000), "");
+  Shell("xdotool key alt+h");
+  EXPECT_NE(app.WaitFor("Click cmdHello", 5000), "");
+}
+
+TEST_F(FormTest, ListSelectionAndDoubleClickReachTheModel) {
+  // Items are about 14 pixels high below a 2-pixel frame: the second one spans 16 to 30.
+  Shell("xdotool mousemove --sync " + std::to_string(ScreenX(kListLeft + 300)) + " " +
+        std::to_string(ScreenY(kListTop) + 22) + " click 1");
+  EXPECT_EQ(app.WaitFor("Click lstItems", 5000), "Click lstItems 1");
+  Shell("xdotool click --repeat 2 --delay 80 1");
+  EXPECT_EQ(app.WaitFor("DblClick lstItems", 5000), "DblClick lstItems second");
+}
+
+TEST_F(FormTest, WindowResizeRaisesResizeWithTheNewInnerSize) {
+  Shell("xdotool search --name '^E2E Form$' windowsize --sync 600 400");
+  EXPECT_NE(app.WaitFor("Resize 9000 6000", 5000), "");
+}
+
+TEST(MaximizedFormTest, FillsTheScreenWithoutAWindowManager) {
+  ChildProcess app({E2E_APP, "maximized"});
+  // The inner area is the whole 1920 x 1080 screen (no caption bar without a window manager).
+  EXPECT_NE(app.WaitFor("Resize 28800 16200 2", 20000), "");
+  ASSERT_NE(app.WaitFor("ready", 5000), "");
+  for (int i = 0; i < 250 && !Near(PixelAt(2, 2), 0x00408000); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  for (auto [x, y] : {std::pair{2, 2}, std::pair{1917, 1077}}) {
+    EXPECT_TRUE(Near(PixelAt(x, y), 0x00408000)) << x << "," << y;
+  }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,61 @@
+#include "x_screen.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+
+namespace e2e {
+namespace {
+
+Display* Connection() {
+  static Display* dpy = XOpenDisplay(nullptr);
+  return dpy;
+}
+
+template <typename Fn>
+void WithImage(int x, int y, int w, int h, Fn fn) {
+  Display* dpy = Connection();
+  if (!dpy) return;
+  XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), x, y, static_cast<unsigned>(w),
+                          static_cast<unsigned>(h), AllPlanes, ZPixmap);
+  if (!img) return;
+  fn(img);
+  XDestroyImage(img);
+}
+
+Rgb Decode(XImage* img, int x, int y) {
+  unsigned long p = XGetPixel(img, x, y);
+  return {static_cast<int>((p & img->red_mask) >> 16), static_cast<int>((p & img->green_mask) >> 8),
+          static_cast<int>(p & img->blue_mask)};
+}
+
+}  // namespace
+
+Rgb PixelAt(int x, int y) {
+  Rgb out{-1, -1, -1};
+  WithImage(x, y, 1, 1, [&](XImage* img) { out = Decode(img, 0, 0); });
+  return out;
+}
+
+int DarkPixels(int x, int y, int width, int height, int threshold) {
+  int dark = 0;
+  WithImage(x, y, width, height, [&](XImage* img) {
+    for (int j = 0; j < height; ++j) {
+      for (int i = 0; i < width; ++i) {
+        Rgb c = Decode(img, i, j);
+        if (c.R + c.G + c.B < threshold) ++dark;
+      }
+    }
+  });
+  return dark;
+}
+
+bool Near(const Rgb& pixel, unsigned bgr, int tolerance) {
+  int r = static_cast<int>(bgr & 0xFF), g = static_cast<int>((bgr >> 8) & 0xFF),
+      b = static_cast<int>((bgr >> 16) & 0xFF);
+  return std::abs(pixel.R - r) <= tolerance && std::abs(pixel.G - g) <= tolerance &&
+         std::abs(pixel.B - b) <= tolerance;
+}
+
+}  // namespace e2e

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "exam/entry_rules.h"
+#include "exam_fixture.h"
+#include "platform/ui/input.h"
+
+namespace exam {
+namespace {
+
+using testing::ExamFixture;
+
+struct EntryCase {
+  const char* questions;
+  int expectedQuestions;
+  const char* minutes;
+  int expectedMinutes;
+};
+
+class EntryRules : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(EntryRules, RoundHalfToEvenThenClampOrKeep) {
+  const EntryCase& c = GetParam();
+  EXPECT_EQ(QuestionsFromEntry(c.questions, 30), c.expectedQuestions) << c.questions;
+  EXPECT_EQ(MinutesFromEntry(c.minutes, 90), c.expectedMinutes) << c.minutes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetUpDialog, EntryRules,
+    ::testing::Values(EntryCase{"30", 30, "90", 90}, EntryCase{"1", 1, "3", 3},
+                      EntryCase{"0", 30, "2", 3}, EntryCase{"-5", 30, "-5", 3},
+                      EntryCase{"31", 30, "91", 90}, EntryCase{"2.5", 2, "2.5", 3},
+                      EntryCase{"3.5", 4, "90.5", 90}, EntryCase{"0.5", 30, "3.4", 3},
+                      EntryCase{"", 30, "", 90}, EntryCase{"abc", 30, "xyz", 90},
+                      EntryCase{"99999999999", 30, "99999999999", 90},
+                      EntryCase{" 12 ", 12, "45", 45}, EntryCase{"1e1", 10, "+4.5E1", 45},
+                      EntryCase{"12abc", 30, "4 5", 90}));
+
+TEST(SetUpDialog, LoadReadsTheModuleAndFillsTheDialog) {
+  ExamFixture f;
+  f.welcome.Show();
+  EXPECT_EQ(f.welcome.ChNo, "23");
+  EXPECT_EQ(f.welcome.WinTitle, "Vandor Practice Exam - Module 23");
+  EXPECT_EQ(f.welcome.Caption, f.welcome.WinTitle);
+  EXPECT_EQ(f.welcome.lblWelcm.Caption,
+            "       Welcome to the Module 23 Exam Practice Program!\r\n\r\n"
+            "      Please enter the number of questions you would like to\r\n"
+            "        try, or the maximum time you would like to spend,\r\n"
+            "          or press OK to accept the current values.");
+  EXPECT_EQ(f.welcome.txtNoOfQs.Text(), "30");
+  EXPECT_EQ(f.welcome.txtTimeGet.Text(), "90");
+  EXPECT_EQ(f.welcome.ActiveControl(), &f.welcome.txtNoOfQs);
+  std::vector<ui::Control*> order = f.welcome.TabOrder();
+  ASSERT_GE(order.size(), 4u);
+  EXPECT_EQ(order[0], &f.welcome.txtNoOfQs);
+  EXPECT_EQ(order[1], &f.welcome.txtTimeGet);
+  EXPECT_EQ(order[2], &f.welcome.cmdOkay);
+  EXPECT_EQ(order[3], &f.welcome.cmdCxl);
+}
+
+TEST(SetUpDialog, ClosesTheExamsOfOtherModulesOnly) {
+  ExamFixture f;
+  f.platform.ApplicationTitle = "QUIZ23";
+  f.platform.WindowTitles = {"QUIZ21", "QUIZ24", "Calculator"};
+  f.welcome.Show();
+  EXPECT_EQ(f.platform.Activated, (std::vector<std::string>{"quiz21", "quiz23", "quiz24"}));
+  EXPECT_EQ(f.platform.CloseRequests, 2);
+}
+
+TEST(SetUpDialog, AnotherCopyRunningEndsAtOnceWithoutAWindow) {
+  ExamFixture f;
+  f.platform.OtherInstance = true;
+  f.platform.WindowTitles = {"QUIZ21"};
+  EXPECT_THROW(f.welcome.Show(), platform::ProcessEnded);
+  EXPECT_TRUE(f.platform.HasEnded);
+  EXPECT_EQ(f.platform.CloseRequests, 0);
+  EXPECT_TRUE(f.platform.Boxes.empty());
+}
+
+TEST(SetUpDialog, OkTakesBothEntriesHidesTheDialogAndStartsTheExam) {
+  ExamFixture f;
+  f.welcome.Show();
+  f.welcome.txtNoOfQs.SetText("2.5");
+  f.welcome.txtTimeGet.SetText("letters");
+  ui::input::KeyDown(f.welcome, ui::key::Enter, 0);  // Enter presses the default button
+  EXPECT_EQ(f.welcome.QSTOASK, 2);
+  EXPECT_EQ(f.welcome.TestTime, 90);
+  EXPECT_FALSE(f.welcome.Visible());
+  EXPECT_TRUE(f.welcome.Loaded());
+  EXPECT_EQ(f.welcome.txtNoOfQs.Text(), "2.5");
+  EXPECT_TRUE(f.exam.Visible());
+  EXPECT_EQ(f.exam.ExamGrid.size(), 3u);
+}
+
+TEST(SetUpDialog, CancelEndsTheProgram) {
+  ExamFixture f;
+  f.welcome.Show();
+  ui::input::Click(f.welcome.cmdCxl);
+  EXPECT_TRUE(f.platform.HasEnded);
+  EXPECT_FALSE(f.exam.Loaded());
+}
+
+}  // namespace
+}  // namespace exam
