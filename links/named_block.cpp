@@ -1,6 +1,7 @@
 #include "links/named_block.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace links {
 
@@ -29,6 +30,22 @@ void NamedBlock::Write(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> NamedBlock::Read() const {
   if (!view_) return {};
   return {view_->Data(), view_->Data() + view_->Size()};
+}
+
+bool NamedBlock::ClearMarkIfUnchanged(std::span<const std::uint8_t> copy) {
+  if (!view_) return false;
+  std::uint8_t* data = view_->Data();
+  const std::size_t size = std::min(view_->Size(), copy.size());
+  if (size == 0) return false;
+  // The other program writes at any moment and nothing locks the block: byte 0 is swapped, not
+  // read then written, so a mark set in between is never lost.
+  std::atomic_ref<std::uint8_t> first(data[0]);
+  const std::uint8_t was = first.exchange(0);
+  view_->Flush(1);
+  if (was == copy[0] && std::equal(data + 1, data + size, copy.begin() + 1)) return true;
+  std::uint8_t cleared = 0;
+  if (was != 0 && first.compare_exchange_strong(cleared, was)) view_->Flush(1);
+  return false;
 }
 
 void NamedBlock::Release() {

@@ -46,6 +46,10 @@ class NamedBlock {
   void Write(std::span<const std::uint8_t> bytes);
   // A copy of the whole block; empty without a view.
   std::vector<std::uint8_t> Read() const;
+  // Clears byte 0 and flushes that 1 byte. True when the block then still held `copy`. False
+  // when someone wrote in between (or without a view): byte 0 is put back, unless its writer
+  // already has, so the newer contents stay pending.
+  bool ClearMarkIfUnchanged(std::span<const std::uint8_t> copy);
 
   // Unmaps the view, then closes the mapping.
   void Release();

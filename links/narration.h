@@ -19,8 +19,10 @@ std::string NarrationRequest(const std::string& sectionRef);
 // The exam's write: the request, blank-padded, into all 255 bytes of BKwav, then a flush of them.
 void SendToViewer(NamedBlock& bkwav, const std::string& request);
 
-// The viewer's take: a pending request (byte 0 not zero) is decoded from a copy of the block and
-// marked taken by a single zero byte at offset 0, flushed. Nothing when none is pending.
+// The viewer's take: a pending request (byte 0 not zero) is copied, then marked taken by a single
+// zero byte at offset 0, flushed. The exam writes whenever it likes, so the copy is the request
+// only when the block still held it at that moment; otherwise nothing is returned and the newer
+// request stays pending for the next take, which returns it once. Nothing when none is pending.
 std::optional<std::string> TakeRequest(NamedBlock& bkwav);
 
 }  // namespace links

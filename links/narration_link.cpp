@@ -10,8 +10,7 @@ void SendToViewer(NamedBlock& bkwav, const std::string& request) {
 std::optional<std::string> TakeRequest(NamedBlock& bkwav) {
   const std::vector<std::uint8_t> copy = bkwav.Read();
   if (copy.empty() || copy[0] == 0) return std::nullopt;
-  const std::uint8_t taken[1] = {0};
-  bkwav.Write(taken);
+  if (!bkwav.ClearMarkIfUnchanged(copy)) return std::nullopt;
   return DecodeRequestText(copy);
 }
 

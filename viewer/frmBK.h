@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "links/viewer_blocks.h"
 #include "platform/services/services.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
@@ -35,8 +36,8 @@ class frmBK : public ui::Form {
   bool BackFlag = false;
   bool SearchLoaded = false, IndexLoaded = false, HistLoaded = false;
 
-  // --- the four named blocks (an empty View: no mapping or no view; reads and writes skip it) ---
-  platform::SharedBlockOpen BKwav, QuollPrev, QuollEnd, QuollName;
+  // --- the four named blocks (one without a view: reads find nothing, writes skip it) ---
+  links::ViewerBlocks Blocks;
   std::int32_t EndValue = 0;   // last value written into the end flag
   std::uint8_t PrevValue = 0;  // the hand-off kind a second instance writes
 
@@ -84,10 +85,6 @@ class frmBK : public ui::Form {
   // Stops a playing video or narration clip and takes the player and the cover away.
   void StopMedia();
 
-  // --- blocks (bodies with the shared blocks) ---
-  void ShutOffBK();        // end flag 1: the outside programs are to close
-  void ShutOffWithfile();  // clears the handed-over file name
-
   // --- second instance (bodies with the hand-off) ---
   void TimerPop_Timer();
   void Timer3D_Timer();
@@ -103,9 +100,6 @@ class frmBK : public ui::Form {
   void Form_Resize();
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
   void SetContentBase();
-  void OpenSharedBlocks();
-  void WriteEndFlag(std::int32_t value);
-  void ReleaseBlocks();
   void LayoutToolbar();
   bool resizing_ = false;
 

@@ -30,7 +30,7 @@ void frmBK::Form_QueryUnload(bool& cancel, ui::UnloadMode) {
 
 void frmBK::EndBK() {
   TimerEnd.SetEnabled(false);
-  ReleaseBlocks();
+  Blocks.Release();
   ClosePopup();
   platform::Current().process().End(0);
 }

@@ -107,8 +107,9 @@ void frmBK::Form_Load() {
   DataDir = AppData + "/Morvane/Vandorix/";
   if (!FolderExists(DataDir)) platform::Current().files().CreateFolders(DataDir);
 
-  OpenSharedBlocks();
-  WriteEndFlag(0);
+  Blocks.Open("Vandor");
+  EndValue = 0;
+  links::WriteEndFlag(Blocks.QuollEnd, EndValue);
 
   CommandLineText = process.CommandLine();
   if (process.AnotherInstanceRunning()) {

@@ -2,10 +2,10 @@
 // pop-up's left-button poll.
 #include "viewer/handoff.h"
 
+#include "links/handoff.h"
 #include "viewer/forms.h"
 #include "viewer/frmBK.h"
 #include "viewer/frmPopup.h"
-#include "viewer/handoff_blocks.h"
 #include "viewer/handoff_command.h"
 #include "viewer/popup_command.h"
 #include "viewer/skip_failure.h"
@@ -42,10 +42,10 @@ void StartExam(frmBK& bk, const std::string& module) {
 
 void HandLabFile(frmBK& bk, const HandoffRequest& request) {
   const LabTarget& target = *request.Target;
-  WriteHandoffPath(bk, LabFilePath(bk.AppData, target, request.LabFile));
+  links::WriteHandoffPath(bk.Blocks.QuollName, LabFilePath(bk.AppData, target, request.LabFile));
   if (request.WriteKind) {
     bk.PrevValue = target.Kind;
-    WriteHandoffKind(bk);
+    links::WriteHandoffKind(bk.Blocks.QuollPrev, bk.PrevValue);
   }
   if (Activate(target.Title)) {
     bk.EndBK();

@@ -1,5 +1,6 @@
 #include "viewer/withfile.h"
 
+#include "links/viewer_blocks.h"
 #include "viewer/badge_art.h"
 #include "viewer/forms.h"
 #include "viewer/frmBK.h"
@@ -50,7 +51,7 @@ void withfile::Badge_MouseDown(int button) {
                                     std::string("Vandor"), this, false, -150, 80);
     if (answer == ui::mb::Yes) {
       frmBK& bk = TheForm<frmBK>();
-      bk.ShutOffBK();
+      links::ShutOffBK(bk.Blocks, bk.EndValue);
       bk.EndBK();
     }
     picZub29.Visible = false;
@@ -63,7 +64,7 @@ void withfile::Badge_MouseUp(int button) {
   platform::Current().desktop().ActivateByTitle("Vandor");
   picZub29.Visible = false;
   Unload();
-  TheForm<frmBK>().ShutOffWithfile();
+  links::ShutOffWithfile(TheForm<frmBK>().Blocks);
 }
 
 }  // namespace viewer

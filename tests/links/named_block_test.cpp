@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,27 +21,32 @@ namespace {
 using platform::test::TestPlatform;
 using Flush = std::pair<std::string, std::size_t>;
 
-// The test backend, with every open and every release of a view written down.
+// The test backend, with every open and every release of a view written down, and a flush that
+// can let "another program" write at that very moment.
 class RecordingPlatform : public TestPlatform {
  public:
   std::vector<std::string> Log;
+  std::function<void()> OnNextFlush;
   platform::SharedMemory& sharedMemory() override { return recorder_; }
 
  private:
   class RecordedBlock : public platform::SharedBlock {
    public:
     RecordedBlock(std::unique_ptr<platform::SharedBlock> inner, std::string name,
-                  std::vector<std::string>& log)
-        : inner_(std::move(inner)), name_(std::move(name)), log_(log) {}
-    ~RecordedBlock() override { log_.push_back("release " + name_); }
+                  RecordingPlatform& p)
+        : inner_(std::move(inner)), name_(std::move(name)), p_(p) {}
+    ~RecordedBlock() override { p_.Log.push_back("release " + name_); }
     std::uint8_t* Data() override { return inner_->Data(); }
     std::size_t Size() const override { return inner_->Size(); }
-    void Flush(std::size_t bytes) override { inner_->Flush(bytes); }
+    void Flush(std::size_t bytes) override {
+      inner_->Flush(bytes);
+      if (auto hook = std::exchange(p_.OnNextFlush, nullptr)) hook();
+    }
 
    private:
     std::unique_ptr<platform::SharedBlock> inner_;
     std::string name_;
-    std::vector<std::string>& log_;
+    RecordingPlatform& p_;
   };
 
   class Recorder : public platform::SharedMemory {
@@ -49,7 +56,7 @@ class RecordingPlatform : public TestPlatform {
       p_.Log.push_back("open " + name + " " + std::to_string(size));
       platform::SharedBlockOpen opened = p_.TestPlatform::sharedMemory().OpenOrCreate(name, size);
       if (opened.View) {
-        opened.View = std::make_unique<RecordedBlock>(std::move(opened.View), name, p_.Log);
+        opened.View = std::make_unique<RecordedBlock>(std::move(opened.View), name, p_);
       }
       return opened;
     }
@@ -225,6 +232,60 @@ TEST_F(Blocks, ViewerTakesOnlyTheLastRequestAndOnlyOnce) {
 
   links::SendToViewer(exam, links::StopRequest);
   EXPECT_EQ(links::TakeRequest(viewer), "v0000");
+}
+
+// The exam writes BKwav whenever it likes and nothing locks it. Wherever its write lands during
+// a take, no request is lost, none is played twice and a stale copy is never played.
+TEST_F(Blocks, ARequestWrittenDuringATakeIsNeitherLostNorPlayedTwice) {
+  enum class Landing { None, BetweenCopyAndClear, RightAfterClear };
+  struct Case {
+    const char* name;
+    const char* first;  // pending when the viewer copies the block
+    const char* second;
+    Landing landing;
+    bool copyTaken;                   // the first copy is the request to act on
+    std::optional<std::string> next;  // what the following take returns
+  } cases[] = {
+      {"undisturbed", "v2302", "", Landing::None, true, std::nullopt},
+      {"newer between copy and clear", "v2302", "v2405", Landing::BetweenCopyAndClear, false,
+       "v2405"},
+      {"newer right after clear", "v2302", "v2405", Landing::RightAfterClear, false, "v2405"},
+      {"same again between copy and clear", "v0000", "v0000", Landing::BetweenCopyAndClear, true,
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    links::NamedBlock exam, viewer;
+    exam.Open(links::kBKwav, "QUIZ23");
+    viewer.Open(links::kBKwav, "Vandor");
+    links::SendToViewer(exam, c.first);
+    platform.Flushes.clear();
+
+    const std::vector<std::uint8_t> copy = viewer.Read();
+    if (c.landing == Landing::BetweenCopyAndClear) links::SendToViewer(exam, c.second);
+    if (c.landing == Landing::RightAfterClear)
+      platform.OnNextFlush = [&] { links::SendToViewer(exam, c.second); };
+
+    EXPECT_EQ(viewer.ClearMarkIfUnchanged(copy), c.copyTaken);
+    EXPECT_EQ(links::TakeRequest(viewer), c.next);
+    EXPECT_EQ(links::TakeRequest(viewer), std::nullopt);  // nothing is taken twice
+    EXPECT_EQ(Bytes("BKwav")[0], 0);
+  }
+}
+
+TEST_F(Blocks, AStaleTakeRestoresOnlyTheMarkItCleared) {
+  links::NamedBlock exam, viewer;
+  exam.Open(links::kBKwav, "QUIZ23");
+  viewer.Open(links::kBKwav, "Vandor");
+  links::SendToViewer(exam, "v2302");
+  const std::vector<std::uint8_t> copy = viewer.Read();
+  links::SendToViewer(exam, "v2405");
+  platform.Flushes.clear();
+
+  EXPECT_FALSE(viewer.ClearMarkIfUnchanged(copy));
+  // Cleared and flushed, then put back and flushed: one byte each time, the rest untouched.
+  EXPECT_EQ(platform.Flushes, (std::vector<Flush>{{"BKwav", 1}, {"BKwav", 1}}));
+  EXPECT_EQ(Bytes("BKwav"), RequestBlock("v2405"));
 }
 
 }  // namespace

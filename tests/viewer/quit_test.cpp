@@ -49,8 +49,9 @@ TEST_P(QuitAnswers, AndWhatEachLeavesBehind) {
   EXPECT_EQ(tp.Blocks["QuollEnd"], (std::vector<std::uint8_t>{0, 0, 0, 0})) << "EndFlag stays 0";
   if (c.Ended) {
     EXPECT_FALSE(bk().TimerEnd.IsEnabled());
-    EXPECT_FALSE(bk().BKwav.View || bk().QuollPrev.View || bk().QuollEnd.View ||
-                 bk().QuollName.View);
+    const auto& blocks = bk().Blocks;
+    EXPECT_FALSE(blocks.BKwav.HasView() || blocks.QuollPrev.HasView() ||
+                 blocks.QuollEnd.HasView() || blocks.QuollName.HasView());
   } else {
     EXPECT_TRUE(bk().Loaded());
     EXPECT_TRUE(bk().Visible());

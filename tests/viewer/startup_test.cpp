@@ -128,9 +128,9 @@ TEST_F(CourseWindow, ABlockThatFailsIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(box.Request.Title, "Vandor");
     EXPECT_EQ(box.Request.Buttons, ui::mb::OKOnly);
   }
-  EXPECT_FALSE(bk().BKwav.View);
-  EXPECT_FALSE(bk().QuollPrev.Mapped);
-  EXPECT_TRUE(bk().QuollEnd.View);
+  EXPECT_FALSE(bk().Blocks.BKwav.HasView());
+  EXPECT_FALSE(bk().Blocks.QuollPrev.HasMapping());
+  EXPECT_TRUE(bk().Blocks.QuollEnd.HasView());
   EXPECT_EQ(browser().Navigations.size(), 1u) << "the course still opens";
 }
 
