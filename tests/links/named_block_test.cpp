@@ -243,14 +243,14 @@ TEST_F(Blocks, ARequestWrittenDuringATakeIsNeitherLostNorPlayedTwice) {
     const char* first;  // pending when the viewer copies the block
     const char* second;
     Landing landing;
-    bool copyTaken;                   // the first copy is the request to act on
-    std::optional<std::string> next;  // what the following take returns
+    std::optional<std::string> taken, next;  // what this take and the following one return
   } cases[] = {
-      {"undisturbed", "v2302", "", Landing::None, true, std::nullopt},
-      {"newer between copy and clear", "v2302", "v2405", Landing::BetweenCopyAndClear, false,
+      {"undisturbed", "v2302", "", Landing::None, "v2302", std::nullopt},
+      {"newer between copy and clear", "v2302", "v2405", Landing::BetweenCopyAndClear, std::nullopt,
        "v2405"},
-      {"newer right after clear", "v2302", "v2405", Landing::RightAfterClear, false, "v2405"},
-      {"same again between copy and clear", "v0000", "v0000", Landing::BetweenCopyAndClear, true,
+      {"newer right after clear", "v2302", "v2405", Landing::RightAfterClear, std::nullopt,
+       "v2405"},
+      {"same again between copy and clear", "v0000", "v0000", Landing::BetweenCopyAndClear, "v0000",
        std::nullopt},
   };
   for (const Case& c : cases) {
@@ -259,14 +259,19 @@ TEST_F(Blocks, ARequestWrittenDuringATakeIsNeitherLostNorPlayedTwice) {
     exam.Open(links::kBKwav, "QUIZ23");
     viewer.Open(links::kBKwav, "Vandor");
     links::SendToViewer(exam, c.first);
-    platform.Flushes.clear();
 
-    const std::vector<std::uint8_t> copy = viewer.Read();
-    if (c.landing == Landing::BetweenCopyAndClear) links::SendToViewer(exam, c.second);
-    if (c.landing == Landing::RightAfterClear)
-      platform.OnNextFlush = [&] { links::SendToViewer(exam, c.second); };
-
-    EXPECT_EQ(viewer.ClearMarkIfUnchanged(copy), c.copyTaken);
+    std::optional<std::string> taken;
+    if (c.landing == Landing::BetweenCopyAndClear) {
+      // TakeRequest's own two steps, with the exam's write between them.
+      const std::vector<std::uint8_t> copy = viewer.Read();
+      links::SendToViewer(exam, c.second);
+      if (viewer.ClearMarkIfUnchanged(copy)) taken = links::DecodeRequestText(copy);
+    } else {
+      if (c.landing == Landing::RightAfterClear)
+        platform.OnNextFlush = [&] { links::SendToViewer(exam, c.second); };
+      taken = links::TakeRequest(viewer);
+    }
+    EXPECT_EQ(taken, c.taken);
     EXPECT_EQ(links::TakeRequest(viewer), c.next);
     EXPECT_EQ(links::TakeRequest(viewer), std::nullopt);  // nothing is taken twice
     EXPECT_EQ(Bytes("BKwav")[0], 0);
