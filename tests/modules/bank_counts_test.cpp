@@ -25,6 +25,7 @@ struct BankRow {
 
 const std::vector<BankRow>& ShippedBanks() {
   static const std::vector<BankRow> rows = {
+      {22, 61, 30, 14, 0, 17, 18, 23, {{1000, 1005}, {1009, 1017}}, {{1000, {404, 283}}}},
       {23, 60, 30, 10, 0, 20, 13, 0, {{1000, 1012}}, {}},
   };
   return rows;

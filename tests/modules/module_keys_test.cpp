@@ -1,6 +1,6 @@
-// The module-23 answer key against the module-23 bank: a definition for every bank question,
-// a letter for every choice question, and for every numeric question, over the whole range of
-// its variables, the key's own answer accepted and a value 2 % off rejected.
+// Each built module's answer key against its bank: a definition for every bank question, a
+// letter for every choice question, and for every numeric question, over the whole range of its
+// variables, the key's own answer accepted and a value 2 % off rejected.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -21,12 +21,12 @@ using exam::KeyEntry;
 using exam::KeyVariables;
 using exam::QuestionKind;
 
-class Module23Key : public ::testing::Test {
+class ModuleKey : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    bank_ = modules::BankResources(23);
+    bank_ = modules::BankResources(GetParam());
     ASSERT_NE(bank_, nullptr);
-    const char* text = modules::AnswerKeyText(23);
+    const char* text = modules::AnswerKeyText(GetParam());
     ASSERT_NE(text, nullptr);
     key_ = exam::AnswerKeyTable::Parse(text, &errors_);
     size_ = static_cast<int>(exam::LeadingNumber(Text(exam::kQuestionCountId)));
@@ -105,8 +105,8 @@ bool Accepted(std::string answer, const KeyEntry& entry, bool bcd) {
   return exam::CheckNumber(answer, exam::MatchKey{entry, ""}, words, flag);
 }
 
-TEST_F(Module23Key, DefinesEveryBankQuestion) {
-  EXPECT_EQ(size_, 60);
+TEST_P(ModuleKey, DefinesEveryBankQuestion) {
+  EXPECT_GE(size_, 30);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
   for (int k = 1; k <= size_; ++k) {
     ASSERT_NE(key_.Find(k), nullptr) << "no definition for bank question " << k;
@@ -114,7 +114,7 @@ TEST_F(Module23Key, DefinesEveryBankQuestion) {
   }
 }
 
-TEST_F(Module23Key, ChoiceAndWordQuestions) {
+TEST_P(ModuleKey, ChoiceAndWordQuestions) {
   for (int k = 1; k <= size_; ++k) {
     const auto* definition = key_.Find(k);
     if (!definition || !*definition || Kind(k) == QuestionKind::Vars) continue;
@@ -137,16 +137,14 @@ TEST_F(Module23Key, ChoiceAndWordQuestions) {
       if (bar == std::string::npos) break;
       start = bar + 1;
     }
-    std::string wrong = "transistor";
+    std::string wrong = "marmalade";
     EXPECT_FALSE(exam::CheckText(wrong, exam::MatchKey{*entry, ""}, words)) << k;
   }
 }
 
-TEST_F(Module23Key, NumericQuestionsOverTheirWholeRange) {
-  int numeric = 0;
+TEST_P(ModuleKey, NumericQuestionsOverTheirWholeRange) {
   for (int k = 1; k <= size_; ++k) {
     if (Kind(k) != QuestionKind::Vars) continue;
-    ++numeric;
     const auto* definition = key_.Find(k);
     ASSERT_TRUE(definition && *definition) << k;
     const auto& expression = **definition;
@@ -177,12 +175,38 @@ TEST_F(Module23Key, NumericQuestionsOverTheirWholeRange) {
           << k << ": key " << key << " accepted " << wrong;
     }
   }
-  EXPECT_EQ(numeric, 20);
 }
 
-TEST_F(Module23Key, FirstExampleDefinition) {
-  const auto entry = key_.Find(2)->value().Evaluate(KeyVariables{1, 0, 1, 1, 0});
-  EXPECT_EQ(entry, KeyEntry{std::string("45")});
+INSTANTIATE_TEST_SUITE_P(BuiltModules, ModuleKey, ::testing::ValuesIn(modules::BuiltModules()),
+                         [](const auto& info) { return "Module" + std::to_string(info.param); });
+
+// Keys worked out by hand for chosen values of the variables.
+struct WorkedKey {
+  int Module, Question;
+  KeyVariables Vars;
+  const char* Key;
+};
+
+TEST(ModuleKeys, WorkedValues) {
+  const WorkedKey cases[] = {
+      {23, 2, {1, 0, 1, 1, 0}, "45"},      {22, 12, {3, 50}, "16.667"},  // Rf / R1
+      {22, 13, {10, 100, 0.5f}, "-5.000"},                               // -(Rf / R1) Vin
+      {22, 17, {2, 30, 40}, "640.0"},                                    // (1 + Rf / R1) Vin, mV
+      {22, 23, {0.5f, 1, 1.5f}, "6.0"},    // -(20k / 10k) (V1 + V2 + V3)
+      {22, 29, {12, 20}, "4.000"},         // Vsat R1 / (R1 + R2)
+      {22, 40, {1, 10}, "15915"},          // 1 / (2 pi 1k 10n), Hz
+      {22, 53, {1, 10}, "6497.5"},         // 1 / (2 pi sqrt(6) 1k 10n), Hz
+      {22, 56, {10, 10, 10}, "711.8"},     // 1 / (2 pi sqrt(10u 5n)), kHz
+      {22, 61, {1, 10, 0.1f}, "685.714"},  // 1.44 / ((1k + 20k) 0.1u), Hz
+  };
+  for (const auto& c : cases) {
+    const auto key = exam::AnswerKeyTable::Parse(modules::AnswerKeyText(c.Module));
+    const auto* definition = key.Find(c.Question);
+    ASSERT_TRUE(definition && *definition) << c.Module << "-" << c.Question;
+    const auto entry = (*definition)->Evaluate(c.Vars);
+    ASSERT_TRUE(entry) << c.Module << "-" << c.Question;
+    EXPECT_EQ(exam::KeyText(*entry), c.Key) << "module " << c.Module << ", question " << c.Question;
+  }
 }
 
 }  // namespace
