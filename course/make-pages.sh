@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the sample course's pages under bk_cbt/bk2/. Run again after changing this script;
 # the pages are committed. Every page starts with its three navigation links (Section,
-# Previous, Next), which the viewer records as the targets of its toolbar.
+# Previous, Next), which the viewer records as the targets of its toolbar. The contents pages'
+# Next plays the title video, as a course begins.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=bk_cbt/bk2
@@ -33,7 +34,7 @@ HTML
 # --- contents pages and their companions, one per layout ---
 for i in "${!letters[@]}"; do
   l=${letters[$i]}; w=${widths[$i]}
-  page "bk$l.bk" "Course contents" "bkcr$l.bk" "bk$l.bk" "bk050001.bk" "
+  page "bk$l.bk" "Course contents" "bkcr$l.bk" "bk$l.bk" "title.bk" "
 <p class=\"layout\">Layout $l, drawn for screens about $w pixels wide.</p>
 <ul>
 <li><a href=\"title.bk\">Title video</a></li>

@@ -1,0 +1,14 @@
+// The course viewer: creating the course window runs its whole start-up in its Load event.
+#include "platform/linux/run_program.h"
+#include "viewer/forms.h"
+#include "viewer/frmBK.h"
+
+int main(int argc, char** argv) {
+  return platform::linux_backend::RunProgram(argc, argv, [] {
+    // The forms live as long as the process: they are never torn down after the loop, when the
+    // backend they draw on has gone.
+    static auto* forms = new viewer::FormSet;
+    (void)forms;
+    viewer::TheForm<viewer::frmBK>();
+  });
+}

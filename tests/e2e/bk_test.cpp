@@ -1,0 +1,214 @@
+// The course viewer on the Qt backend with the sample course: the contents page of the screen,
+// the history file, quitting, a second start, video pages and the keys that steer them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "x_screen.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path();
+const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Polls until done() holds or timeoutMs pass.
+template <class Done>
+bool WaitUntil(Done done, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs; waited += 100) {
+    if (done()) return true;
+    Sleep(100);
+  }
+  return done();
+}
+
+bool IsBlack(const Rgb& p) { return p.R + p.G + p.B < 40; }
+
+class Viewer : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(Shell("bash " + (kSource / "course/serve.sh").string() + " start"), 0);
+  }
+  void SetUp() override {
+    appData = fs::temp_directory_path() / ("bk-e2e-" + std::to_string(getpid()));
+    fs::remove_all(appData);
+    fs::create_directories(appData);
+  }
+  void TearDown() override {
+    viewer.reset();
+    fs::remove_all(appData);
+  }
+
+  std::vector<std::string> Command(const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> argv = {"env", "APPDATA=" + appData.string()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    argv.push_back(kViewer);
+    return argv;
+  }
+  void StartViewer(const std::vector<std::string>& extra = {}) {
+    viewer = std::make_unique<ChildProcess>(Command(extra));
+  }
+  fs::path HistoryFile() const { return appData / "Morvane/Vandorix/history.bk"; }
+  std::string History() const { return ReadFile(HistoryFile()); }
+  // Waits until the course window shows a page: the contents page's background fills it.
+  static bool PageShown(int timeoutMs = 10000) {
+    return WaitUntil([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, timeoutMs);
+  }
+  // Waits until the history file holds the entry for page.
+  bool Logged(const std::string& page, int timeoutMs = 30000) {
+    return WaitUntil([&] { return History().find("\"" + page + "\"\r\n") != std::string::npos; },
+                     timeoutMs);
+  }
+  // Keys go to the window under the pointer (there is no window manager).
+  void Keys(const std::string& keys) {
+    // No --sync: it waits for a move that never comes when the pointer is there already.
+    Shell("xdotool mousemove 960 600 sleep 0.2 key --delay 80 " + keys);
+  }
+  void Shot(const std::string& name) {
+    Shell("import -window root " + std::string(E2E_OUT_DIR) + "/" + name + ".png");
+  }
+
+  fs::path appData;
+  std::unique_ptr<ChildProcess> viewer;
+};
+
+TEST_F(Viewer, OpensTheLetterFContentsPageOnA1920x1080ScreenAndLogsIt) {
+  StartViewer();
+  ASSERT_TRUE(Logged("bkf.bk"));
+  ASSERT_TRUE(PageShown()) << "the page below the toolbar in its own background colour";
+  Shot("bk_contents");
+  EXPECT_TRUE(Near(PixelAt(1000, 10), 0x00C0C0C0, 12)) << "the toolbar row";
+  EXPECT_EQ(History().find("bkb.bk"), std::string::npos);
+}
+
+TEST_F(Viewer, OpensTheLetterBContentsPageOnA1366x768Screen) {
+  const std::string display = ":" + std::to_string(200 + getpid() % 500);
+  ChildProcess server({"Xvfb", display, "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
+  Sleep(1000);
+  StartViewer({"DISPLAY=" + display});
+  EXPECT_TRUE(Logged("bkb.bk"));
+  EXPECT_EQ(History().find("bkf.bk"), std::string::npos);
+}
+
+TEST_F(Viewer, AltQAnsweredYesDeletesTheHistoryAndEnds) {
+  StartViewer();
+  ASSERT_TRUE(Logged("bkf.bk"));
+  ASSERT_TRUE(PageShown());
+  Sleep(500);
+  Keys("alt+q");
+  Sleep(1000);
+  Shot("bk_quit_question");
+  Keys("Return");
+  EXPECT_EQ(viewer->WaitExit(10000), 0);
+  EXPECT_FALSE(fs::exists(HistoryFile()));
+}
+
+// The stacking order of the top-level windows, bottom to top, as xwininfo lists them.
+std::string Stacking() {
+  FILE* pipe = popen("xwininfo -root -children", "r");
+  std::string text;
+  char buffer[512];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) text += buffer;
+  if (pipe) pclose(pipe);
+  return text;
+}
+
+TEST_F(Viewer, ASecondStartWithoutArgumentsBringsTheFirstToTheFrontAndEnds) {
+  StartViewer();
+  ASSERT_TRUE(Logged("bkf.bk"));
+  ASSERT_TRUE(PageShown());
+  ChildProcess calculator({"xcalc", "-geometry", "600x600+0+0"});
+  ASSERT_TRUE(
+      WaitUntil([] { return Stacking().find("\"Calculator\"") != std::string::npos; }, 5000));
+  const auto viewerAbove = [] {
+    const std::string s = Stacking();
+    const auto calc = s.find("\"Calculator\"");
+    const auto course = s.find("\"Vandor\": (\"bk\"");
+    // xwininfo lists the children of the root window from the top of the stack down.
+    return calc != std::string::npos && course != std::string::npos && course < calc;
+  };
+  // The calculator goes on top (the course window may still raise itself while it settles).
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        Shell("xdotool search --name '^Calculator$' windowraise >/dev/null 2>&1");
+        return !viewerAbove();
+      },
+      5000))
+      << Stacking();
+
+  ChildProcess second(Command());
+  EXPECT_EQ(second.WaitExit(20000), 0);
+  EXPECT_TRUE(WaitUntil(viewerAbove, 5000)) << Stacking();
+  EXPECT_EQ(viewer->WaitExit(500), -1) << "the first viewer still runs";
+  Shot("bk_second_start");
+}
+
+TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
+  StartViewer();
+  ASSERT_TRUE(Logged("bkf.bk"));
+  ASSERT_TRUE(PageShown());
+  Sleep(500);
+  const auto before = History();
+  Keys("Next");  // the contents page's next link: the title video
+  ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 5000)) << "the cover is up";
+  Sleep(800);
+  Shot("bk_video");
+  // The player stands centred near the top: 1152 x 756 at 384, 50, showing the clip.
+  EXPECT_FALSE(IsBlack(PixelAt(960, 428)));
+  EXPECT_TRUE(IsBlack(PixelAt(200, 900)));
+  // The browser stepped back: the contents page was dispatched again, the trigger never logged.
+  EXPECT_TRUE(WaitUntil([&] { return History().size() > before.size(); }, 5000));
+  EXPECT_EQ(History().find("title.bk"), std::string::npos);
+  // The three-second clip is over by the first look of the timers, 6.5 s after the start.
+  EXPECT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(10, 10)); }, 12000));
+  EXPECT_TRUE(Near(PixelAt(1500, 700), 0x00F5FAFB, 6));
+}
+
+TEST_F(Viewer, EscStopsAPlayingVideoAtOnce) {
+  StartViewer();
+  ASSERT_TRUE(Logged("bkf.bk"));
+  ASSERT_TRUE(PageShown());
+  Sleep(500);
+  Keys("Next");
+  ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 5000));
+  Sleep(500);
+  Keys("Escape");
+  EXPECT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(10, 10)); }, 1500));
+}
+
+TEST_F(Viewer, HelpShowsTheLegendOverTheBrowser) {
+  StartViewer();
+  ASSERT_TRUE(Logged("bkf.bk"));
+  ASSERT_TRUE(PageShown());
+  Sleep(500);
+  const int x = (7965 + 975 / 2) / 15, y = (30 + 280 / 2) / 15;  // the Help button
+  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  // The end of the legend's first line of text (its picture stands at 40, 48), where the
+  // contents page has nothing.
+  const auto legendText = [] { return DarkPixels(400, 125, 240, 14); };
+  EXPECT_TRUE(WaitUntil([&] { return legendText() > 50; }, 5000));
+  Shot("bk_legend");
+  Keys("shift");
+  EXPECT_TRUE(WaitUntil([&] { return legendText() == 0; }, 3000)) << "any key hides the legend";
+}
+
+}  // namespace
+}  // namespace e2e
