@@ -1,9 +1,13 @@
 // Each built module's answer key against its bank: a definition for every bank question, a
-// letter for every choice question, and for every numeric question, over the whole range of its
-// variables, the key's own answer accepted and a value 2 % off rejected.
+// letter for every choice question, the usual answers to typed questions, and for every numeric
+// question, over the whole range of its variables, the key's own answer and the exact value rounded
+// to three digits accepted and a value 2 % off rejected.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <random>
+#include <set>
 
 #include "exam/answer_key_table.h"
 #include "exam/answer_matching.h"
@@ -12,6 +16,7 @@
 #include "exam/basic_text.h"
 #include "exam/number_format.h"
 #include "exam/text_values.h"
+#include "exam/variables.h"
 #include "modules/answer_keys.h"
 #include "modules/embedded_resources.h"
 
@@ -26,22 +31,38 @@ class ModuleKey : public ::testing::TestWithParam<int> {
   void SetUp() override {
     bank_ = modules::BankResources(GetParam());
     ASSERT_NE(bank_, nullptr);
-    const char* text = modules::AnswerKeyText(GetParam());
-    ASSERT_NE(text, nullptr);
-    key_ = exam::AnswerKeyTable::Parse(text, &errors_);
+    text_ = modules::AnswerKeyText(GetParam());
+    ASSERT_NE(text_, nullptr);
+    key_ = exam::AnswerKeyTable::Parse(text_, &errors_);
     size_ = static_cast<int>(exam::LeadingNumber(Text(exam::kQuestionCountId)));
   }
   std::string Text(int id) const { return bank_->String(id).value_or(""); }
   std::string Line(int k, int offset) const { return Text(exam::EntryId(k, offset)); }
   QuestionKind Kind(int k) const { return exam::KindOfFirstLine(Line(k, 0)); }
 
+  // The value inside the definition "k: fmt(value, mask)", unrounded; nullopt for a definition
+  // of another form.
+  std::optional<exam::KeyExpression> UnformattedValue(int k) const {
+    const std::string text = text_;
+    const std::string head = "\n" + std::to_string(k) + ": fmt(";
+    const auto start = text.find(head);
+    if (start == std::string::npos) return std::nullopt;
+    const auto from = start + head.size();
+    const auto end = text.rfind(", \"", text.find('\n', from));
+    if (end == std::string::npos || end < from) return std::nullopt;
+    return exam::KeyExpression::Parse(text.substr(from, end - from));
+  }
+
   platform::Resources* bank_ = nullptr;
+  const char* text_ = nullptr;
   exam::AnswerKeyTable key_;
   std::vector<std::string> errors_;
   int size_ = 0;
 };
 
-// The values each variable of a VarSpec takes, as drawn text ("0", "0.47").
+// The values each variable of a VarSpec takes as the exam draws them, as drawn text ("0.47"):
+// the draw's own formula over random values R spread across [0, 1), so that a range whose ends
+// are not whole steps shows the values the exam really draws.
 std::vector<std::vector<std::string>> VariableValues(const std::string& varSpec) {
   std::vector<double> fields;
   std::size_t start = 1;  // after the leading comma
@@ -55,9 +76,14 @@ std::vector<std::vector<std::string>> VariableValues(const std::string& varSpec)
   for (std::size_t v = 0; v + 3 < fields.size(); v += 4) {
     const double min = fields[v], max = fields[v + 1], step = fields[v + 2];
     const int decimals = static_cast<int>(fields[v + 3]);
+    std::set<std::string> seen;
     std::vector<std::string> values;
-    const long n = std::lround((max - min) / step);
-    for (long i = 0; i <= n; ++i) values.push_back(exam::FormatDecimals(min + i * step, decimals));
+    constexpr int kSamples = 1 << 12;
+    for (int i = 0; i <= kSamples; ++i) {
+      const double r = i < kSamples ? double(i) / kSamples : 1 - std::ldexp(1.0, -24);
+      const auto text = exam::FormatDecimals(exam::VariableValue(min, max, step, r), decimals);
+      if (seen.insert(text).second) values.push_back(text);
+    }
     out.push_back(values);
   }
   return out;
@@ -103,6 +129,13 @@ bool Accepted(std::string answer, const KeyEntry& entry, bool bcd) {
   exam::WordSlots words;
   bool flag = bcd;
   return exam::CheckNumber(answer, exam::MatchKey{entry, ""}, words, flag);
+}
+
+// A value as a student who rounds to three significant digits types it.
+std::string ThreeDigits(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", value);
+  return text;
 }
 
 TEST_P(ModuleKey, DefinesEveryBankQuestion) {
@@ -154,14 +187,27 @@ TEST_P(ModuleKey, NumericQuestionsOverTheirWholeRange) {
     ASSERT_EQ(exam::ReferenceCount(lines, QuestionKind::Vars), static_cast<int>(vars.size()))
         << "bank question " << k << " references each variable once";
 
+    const auto unformatted = UnformattedValue(k);
     for (const auto& draw : Draws(vars)) {
-      const auto entry = expression.Evaluate(ReadBack(draw));
+      const KeyVariables read = ReadBack(draw);
+      const auto entry = expression.Evaluate(read);
       ASSERT_TRUE(entry) << k << " failed to compute";
       const std::string key = exam::KeyText(*entry);
       // What the student types: the key itself, for the BCD key its twelve digits.
       std::string right = key;
       if (expression.UsesBcd()) right = key.substr(key.find('|', key.find('|') + 1) + 1, 12);
       ASSERT_TRUE(Accepted(right, *entry, expression.UsesBcd())) << k << ": " << key;
+
+      // The key is rounded finely enough that the exact value, rounded to three digits as a
+      // student would, is right too.
+      if (unformatted) {
+        const auto exact = unformatted->Evaluate(read);
+        ASSERT_TRUE(exact) << k;
+        const auto value = exam::KeyNumber(*exact);
+        ASSERT_TRUE(value) << k;
+        EXPECT_TRUE(Accepted(ThreeDigits(*value), *entry, false))
+            << k << ": key " << key << " rejects " << ThreeDigits(*value);
+      }
 
       std::string wrong;
       if (const auto value = exam::NumberOf(right)) {
@@ -198,6 +244,15 @@ TEST(ModuleKeys, WorkedValues) {
       {22, 53, {1, 10}, "6497.5"},         // 1 / (2 pi sqrt(6) 1k 10n), Hz
       {22, 56, {10, 10, 10}, "711.8"},     // 1 / (2 pi sqrt(10u 5n)), kHz
       {22, 61, {1, 10, 0.1f}, "685.714"},  // 1.44 / ((1k + 20k) 0.1u), Hz
+      {20, 24, {12, 2.2f}, "5.136"},       // (12 V - 0.7 V) / 2.2k, mA
+      {20, 56, {200, 2000}, "0.833"},      // 200 mA / (120 Hz 2000u), V
+      {20, 66, {20, 150, 2}, "68.12"},     // (20 - 9.1) / 150 - 9.1 / 2k, mA
+      {20, 74, {9, 2, 20}, "350.0"},       // (9 V - 2 V) / 20 mA, ohms
+      {21, 25, {12, 47, 10}, "2.105"},     // 12 V 10k / (47k + 10k)
+      {21, 36, {4.7f, 2}, "376.00"},       // 4.7k / (25 mV / 2 mA)
+      {21, 53, {500, 5}, "40.0"},          // 20 log(500 mV / 5 mV), dB
+      {21, 54, {2, 20}, "20.00"},          // 10 log(2 W / 20 mW), dB
+      {21, 63, {10, 1, 4}, "5.625"},       // 10 mA (1 - 1 / 4)^2
   };
   for (const auto& c : cases) {
     const auto key = exam::AnswerKeyTable::Parse(modules::AnswerKeyText(c.Module));
@@ -206,6 +261,67 @@ TEST(ModuleKeys, WorkedValues) {
     const auto entry = (*definition)->Evaluate(c.Vars);
     ASSERT_TRUE(entry) << c.Module << "-" << c.Question;
     EXPECT_EQ(exam::KeyText(*entry), c.Key) << "module " << c.Module << ", question " << c.Question;
+  }
+}
+
+// Typed answers a student is likely to give, right and wrong, for the keys of typed questions.
+struct TypedCase {
+  int Module, BankNumber;
+  std::vector<std::string> Right, Wrong;
+};
+
+TEST(ModuleKeys, UsualTypedAnswers) {
+  const TypedCase cases[] = {
+      {20, 7, {"intrinsic", "Intrinsic semiconductor"}, {"extrinsic", "N-type"}},
+      {20, 8, {"doping", "Doped"}, {"diffusion"}},
+      {20, 13, {"depletion", "depletion layer", "the depletion region"}, {"barrier"}},
+      {20, 14, {"forward", "Forward biased"}, {"reverse"}},
+      {20, 22, {"cathode", "the cathode", "cathodes"}, {"anode"}},
+      {20, 23, {"anode", "The anode"}, {"cathode"}},
+      {20, 45, {"four", "4", "4 diodes"}, {"2", "two"}},
+      {20,
+       55,
+       {"capacitor", "a capacitor", "filter capacitor", "capacitors"},
+       {"inductor", "resistor"}},
+      {20, 64, {"zener", "a zener diode", "Zener"}, {"LED", "varactor"}},
+      {20, 73, {"LED", "light-emitting diode", "LEDs"}, {"photodiode", "laser"}},
+      {21, 5, {"collector", "the collector"}, {"emitter", "base"}},
+      {21, 6, {"base", "The base"}, {"emitter", "collector"}},
+      {21, 7, {"NPN", "npn transistor"}, {"PNP"}},
+      {21, 13, {"beta", "hFE", "Beta"}, {"alpha"}},
+      {21, 24, {"Q", "Q point", "quiescent"}, {"operating", "S"}},
+      {21, 34, {"180", "180 degrees"}, {"90", "0", "360"}},
+      {21, 45, {"follower", "emitter follower", "followers"}, {"amplifier"}},
+      {21, 51, {"twenty", "20", "20 dB"}, {"10", "40"}},
+      {21, 52, {"three", "3", "3 dB"}, {"2", "6"}},
+      {21, 62, {"gate", "the gate"}, {"drain", "source"}},
+      {21, 69, {"saturation", "saturated", "saturation region"}, {"cutoff", "active"}},
+      {21, 70, {"cutoff", "cut-off", "cut off"}, {"saturation", "active"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("module " + std::to_string(c.Module) + ", question " +
+                 std::to_string(c.BankNumber));
+    platform::Resources* bank = modules::BankResources(c.Module);
+    ASSERT_NE(bank, nullptr);
+    ASSERT_EQ(exam::KindOfFirstLine(bank->String(exam::EntryId(c.BankNumber, 0)).value_or("")),
+              QuestionKind::Text);
+    const auto key = exam::AnswerKeyTable::Parse(modules::AnswerKeyText(c.Module));
+    const auto* definition = key.Find(c.BankNumber);
+    ASSERT_TRUE(definition && *definition);
+    const auto entry = (*definition)->Evaluate({});
+    ASSERT_TRUE(entry);
+    const std::string units =
+        exam::Trim(bank->String(exam::EntryId(c.BankNumber, exam::entry::Units)).value_or(""));
+    for (const auto& answer : c.Right) {
+      exam::WordSlots words;
+      std::string typed = answer;
+      EXPECT_TRUE(exam::CheckText(typed, exam::MatchKey{*entry, units}, words)) << answer;
+    }
+    for (const auto& answer : c.Wrong) {
+      exam::WordSlots words;
+      std::string typed = answer;
+      EXPECT_FALSE(exam::CheckText(typed, exam::MatchKey{*entry, units}, words)) << answer;
+    }
   }
 }
 
