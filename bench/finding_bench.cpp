@@ -35,7 +35,7 @@ struct FullCourse {
       WordsText += "\r\n";
     }
     for (int k = 1; k <= kMaxRows; ++k) {
-      char name[16];
+      char name[32];
       int r = 1 + pick(kMaxRows);
       std::snprintf(name, sizeof name, "bk%02d%04d.bk", 1 + r / 520, r % 10000);
       HistoryText += std::string("\"") + name + "\"\r\n";

@@ -18,6 +18,7 @@
 
 #include "exam/bank.h"
 #include "exam/exam_grid.h"
+#include "links/named_block.h"
 #include "platform/services/services.h"
 #include "platform/ui/form.h"
 
@@ -48,8 +49,8 @@ class frmZubtest9 : public ui::Form {
   // Fields of the variables 1 to 9 as texts (index 0 unused), filled from VarSpec.
   std::array<std::string, 10> VarMin, VarMax, VarStep, VarDec;
 
-  // ---- narration link: the mapped BKwav view, null when opening failed ----
-  std::unique_ptr<platform::SharedBlock> BKwavView;
+  // ---- narration link: BKwav, without a view when opening failed ----
+  links::NamedBlock BKwav;
 
   // ---- controls: question and navigation ----
   ui::PictureBox picQuestion{*this, "picQuestion"};
