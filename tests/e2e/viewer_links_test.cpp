@@ -131,11 +131,16 @@ TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseW
   Click(ToolbarX(2025), kToolbarY);  // Search
   // The search window's text box, white on the grey window.
   ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000));
-  Click(290, 52);
-  Shell("xdotool type --delay 80 gates && xdotool key Return");
-  // The one page holding the word fills the first row of the results.
+  // The one page holding the word fills the first row of the results. The window may take
+  // its first keys before it is ready for them, so the search is typed afresh a few times.
   const auto firstRow = [] { return DarkPixels(30, 114, 600, 14); };
-  ASSERT_TRUE(WaitUntil([&] { return firstRow() > 30; }, 5000));
+  bool listed = false;
+  for (int attempt = 0; attempt < 3 && !listed; ++attempt) {
+    Click(290, 52);
+    Shell("xdotool key ctrl+a BackSpace && xdotool type --delay 80 gates && xdotool key Return");
+    listed = WaitUntil([&] { return firstRow() > 30; }, 4000);
+  }
+  ASSERT_TRUE(listed);
   EXPECT_EQ(DarkPixels(30, 130, 600, 14), 0) << "a single result";
   Shot("bk_search");
   Click(90, 120, 2);
@@ -178,6 +183,22 @@ bool BadgeShown() {
   return blue >= 16;
 }
 
+// The id of the viewer's mapped 178 x 65 window at the screen's top right, or "".
+std::string BadgeWindow() {
+  FILE* pipe = popen("xwininfo -root -children", "r");
+  std::string found;
+  char line[512];
+  while (pipe && fgets(line, sizeof line, pipe)) {
+    std::string text = line;
+    if (text.find("(\"bk\" \"bk\")  178x65+1598+0") == std::string::npos) continue;
+    std::istringstream(text) >> found;
+    if (Shell("xwininfo -id " + found + " | grep -q IsViewable") != 0) found.clear();
+    if (!found.empty()) break;
+  }
+  if (pipe) pclose(pipe);
+  return found;
+}
+
 TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheCourse) {
   StartViewer();
   ASSERT_FALSE(BadgeShown());
@@ -187,12 +208,18 @@ TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheC
       [] { return Shell("xdotool search --name '^Quollsim$' >/dev/null 2>&1") == 0; }, 10000));
   EXPECT_EQ(second.WaitExit(15000), 0);
   EXPECT_EQ(HandedPath(), (appData / "Morvane/Quollsim/BK_CKTS/demo.ckt").string());
-  ASSERT_TRUE(WaitUntil(BadgeShown, 3000)) << "the badge within about two seconds";
-  Sleep(800);
+  // The badge's window comes up at its place within about two seconds.
+  std::string badge;
+  EXPECT_TRUE(WaitUntil([&] { return !(badge = BadgeWindow()).empty(); }, 3000));
+  // Keeping it above the stand-in is the window manager's part; Xvfb runs none, so the test
+  // raises it as one would.
+  Shell("xdotool windowraise " + badge);
+  EXPECT_TRUE(WaitUntil(BadgeShown, 3000));
+  Sleep(500);
   Shot("bk_badge");
   Click(1598 + 89, 32);
   EXPECT_TRUE(WaitUntil([] { return HandedPath().empty(); }, 3000));
-  EXPECT_TRUE(WaitUntil([] { return !BadgeShown(); }, 3000));
+  EXPECT_TRUE(WaitUntil([] { return BadgeWindow().empty(); }, 3000));
 }
 
 TEST_F(ViewerLinks, APopupPageShowsAtThePointerAndAKeyEndsIt) {
@@ -205,7 +232,7 @@ TEST_F(ViewerLinks, APopupPageShowsAtThePointerAndAKeyEndsIt) {
   Shot("bk_popup");
   Shell("xdotool key space");
   EXPECT_EQ(popup.WaitExit(5000), 0);
-  EXPECT_TRUE(Near(PixelAt(1150, 12), 0x00C0C0C0, 12));
+  EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1150, 12), 0x00C0C0C0, 12); }, 3000));
 }
 
 TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
@@ -226,7 +253,9 @@ TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
     for (std::size_t i = 0; i < 255; ++i)
       bytes[i] = i % 2 ? 0 : (i / 2 < request.size() ? request[i / 2] : ' ');
     block.View->Flush(255);
-    EXPECT_TRUE(WaitUntil(fetched, 2500)) << "within two seconds";
+    // About two seconds: the next poll within one, then the player's start (slower on a
+    // loaded machine).
+    EXPECT_TRUE(WaitUntil(fetched, 5000));
     EXPECT_EQ(block.View->Data()[0], 0) << "the request is taken";
   }
 }

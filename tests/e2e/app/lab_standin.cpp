@@ -43,7 +43,7 @@ class frmLab : public ui::Form {
   explicit frmLab(bool simulator) : ui::Form("frmLab"), simulator_(simulator) {
     Caption = simulator ? "Quollsim" : "Trimsel - ";
     Move(0, 0, 28800, 16200);
-    BackColor = simulator ? 0x00604020 : 0x00206040;
+    BackColor = simulator ? 0x00C8E0C8 : 0x00C8D8E8;  // pale green, pale orange
     lblPath.Move(1500, 4500, 25000, 600);
     tmrPoll.SetInterval(200);
     tmrPoll.Tick = [this] { Poll(); };
