@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test (the end-to-end ones under Xvfb).
+# Installs what is needed, builds, and runs every test (the end-to-end ones under Xvfb), then
+# the same tests and the fuzz targets under the sanitizers (scripts/sanitize.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,3 +11,5 @@ ctest --output-on-failure -j "$jobs" -LE e2e
 if ctest -N -L e2e | grep -q 'Total Tests: [1-9]'; then
   xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -L e2e
 fi
+cd ..
+bash scripts/sanitize.sh

@@ -59,6 +59,15 @@ class Figure:
         if sub:
             self.text(x + text_width(main, size), y + size * 0.3, sub, size * 0.7, bold)
 
+    def enlarge(self, factor, cx, cy):
+        """Draws what follows, until restore(), enlarged by factor about (cx, cy)."""
+        self.ops += ["push graphic-context",
+                     f"translate {cx * (1 - factor):.1f},{cy * (1 - factor):.1f}",
+                     f"scale {factor},{factor}"]
+
+    def restore(self):
+        self.ops.append("pop graphic-context")
+
     # ---- rendering
     def render(self, path):
         # Round joins: with mitred joins this ImageMagick closes the stroke of an open path.
@@ -69,7 +78,10 @@ class Figure:
             name = f.name
         try:
             subprocess.run(["convert", "-size", f"{self.width}x{self.height}", f"mvg:{name}",
-                            "-colors", "16", "-depth", "4", f"PNG8:{path}"], check=True)
+                            "-colors", "16", "-depth", "4",
+                            # no time stamps: drawing again gives the same file
+                            "-define", "png:exclude-chunks=date,time", f"PNG8:{path}"],
+                           check=True)
         finally:
             os.unlink(name)
 

@@ -50,7 +50,8 @@ class Viewer : public ::testing::Test {
   void SetUp() override {
     appData = fs::temp_directory_path() / ("bk-e2e-" + std::to_string(getpid()));
     fs::remove_all(appData);
-    fs::create_directories(appData);
+    fs::create_directories(appData / "run");
+    fs::permissions(appData / "run", fs::perms::owner_all, fs::perm_options::replace);
   }
   void TearDown() override {
     viewer.reset();
@@ -58,7 +59,9 @@ class Viewer : public ::testing::Test {
   }
 
   std::vector<std::string> Command(const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> argv = {"env", "APPDATA=" + appData.string()};
+    // A runtime folder of its own keeps this viewer apart from any other the user runs.
+    std::vector<std::string> argv = {"env", "APPDATA=" + appData.string(),
+                                     "XDG_RUNTIME_DIR=" + (appData / "run").string()};
     argv.insert(argv.end(), extra.begin(), extra.end());
     argv.push_back(kViewer);
     return argv;
@@ -191,7 +194,8 @@ TEST_F(Viewer, EscStopsAPlayingVideoAtOnce) {
   ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 5000));
   Sleep(500);
   Keys("Escape");
-  EXPECT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(10, 10)); }, 1500));
+  // Well before the timers' first look at the player (6.5 s after the start).
+  EXPECT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(10, 10)); }, 3000));
 }
 
 TEST_F(Viewer, HelpShowsTheLegendOverTheBrowser) {

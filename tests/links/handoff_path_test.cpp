@@ -48,7 +48,8 @@ TEST(HandoffPath, LongPathFillsTheFieldWithoutTerminator) {
 }
 
 TEST(HandoffPath, LongPathIsCutByCharactersNotBytes) {
-  const std::string path = std::string(254, 'a') + "\u00e9\u00e9";  // 256 characters, 258 bytes
+  std::string path(254, 'a');
+  path += "\u00e9\u00e9";  // 256 characters, 258 bytes
   const PathBytes bytes = EncodeHandoffPath(path);
   EXPECT_EQ(bytes[253], 'a');
   EXPECT_EQ(bytes[254], 0xE9);

@@ -19,13 +19,15 @@ OUT = os.path.join(HERE, "..", "bitmaps")
 def figure_1000():
     # Transistor 1 (NPN) with its leads marked X, Y and Z; transistor 2 (PNP).
     f = Figure()
-    t1 = bjt(f, 130, 115)
+    f.enlarge(1.4, 240, 115)
+    t1 = bjt(f, 160, 110)
     f.text(t1["C"][0] + 10, t1["C"][1] + 8, "X", 20, bold=True)
     f.text(t1["B"][0] - 24, t1["B"][1] + 7, "Y", 20, bold=True)
     f.text(t1["E"][0] + 10, t1["E"][1] + 2, "Z", 20, bold=True)
-    f.text(132, 210, "1", 22, bold=True)
-    bjt(f, 330, 115, pnp=True)
-    f.text(332, 210, "2", 22, bold=True)
+    f.text(168, 185, "1", 20, bold=True)
+    bjt(f, 310, 110, pnp=True)
+    f.text(318, 185, "2", 20, bold=True)
+    f.restore()
     return f
 
 
@@ -271,10 +273,12 @@ def figure_1011():
 def figure_1012():
     # N-channel enhancement MOSFET with its leads marked X, Y and Z.
     f = Figure()
+    f.enlarge(2, 240, 125)
     t = mosfet_n_enh(f, 240, 125)
     f.text(t["D"][0] + 10, t["D"][1] + 8, "X", 20, bold=True)
     f.text(t["G"][0] - 24, t["G"][1] + 7, "Y", 20, bold=True)
     f.text(t["S"][0] + 10, t["S"][1] + 2, "Z", 20, bold=True)
+    f.restore()
     return f
 
 
