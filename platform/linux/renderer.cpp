@@ -182,8 +182,11 @@ Renderer::FormView* Renderer::ViewOf(const ui::Form* form) {
 }
 
 Renderer::FormView* Renderer::ViewOfWindow(QWindow* window) {
-  for (auto& [form, view] : views_) {
-    if (view->Window && view->Window->windowHandle() == window) return view.get();
+  // A native child (the video) has a window of its own inside the form's.
+  for (; window; window = window->parent()) {
+    for (auto& [form, view] : views_) {
+      if (view->Window && view->Window->windowHandle() == window) return view.get();
+    }
   }
   return nullptr;
 }
@@ -852,7 +855,7 @@ void Renderer::MouseEvent(FormView& view, QMouseEvent& event) {
   int button = MouseButton(event.button());
   if (!button) return;
   int shift = ShiftMask(event.modifiers());
-  QPoint pos = event.position().toPoint();
+  QPoint pos = view.Window->mapFromGlobal(event.globalPosition().toPoint());
   QWidget* widget = nullptr;
   ui::Control* control = ControlAt(view, pos, &widget);
   if (control && (IsEmbedded(control->ControlKind()) || !control->Enabled)) return;
