@@ -11,6 +11,8 @@ constexpr int kQuestionCountId = 1099;  // N, the number of questions in the ban
 constexpr int kTickedBoxBitmap = 1095;
 constexpr int kEmptyBoxBitmap = 1096;
 constexpr int kCrossBitmap = 1097;
+// The face of the exam window's figure button; the button has no picture of its own.
+constexpr int kFigureButtonBitmap = 1094;
 
 // Offsets within a question's block of 20 entries.
 namespace entry {

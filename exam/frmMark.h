@@ -101,6 +101,7 @@ class frmMark : public ui::Form {
   // The report's line of exam question q, with its marks in report row r.
   void PrintReportLine(int q, int k, int r);
   void PlaceMarks(int r, int lineTop, bool right);
+  void MoveMarks(int r, int lineTop);
 
   int q_ = 0, bank_ = 0;
   bool notDone_ = false;

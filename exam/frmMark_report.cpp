@@ -57,6 +57,11 @@ void frmMark::ShowReport() {
   Print(kColumnHeads);
   NewLine();
   DrawFont = kReportFont;
+  // Every pair stands in the columns one text line below the other, so the white boxes of rows
+  // without a line continue the columns under the heads.
+  const int lineHeight = platform::Current().text().TextHeight(kReportFont);
+  for (int row = 1; row <= static_cast<int>(picWg.size()); ++row)
+    MoveMarks(row, CurrentY + (row - 1) * lineHeight);
 
   int r = 0;
   const int questions = welcome.QSTOASK;
@@ -106,18 +111,23 @@ void frmMark::PrintReportLine(int q, int k, int r) {
   PlaceMarks(r, lineTop, cell.Mark == 1);
 }
 
-// The marks of report row r stand beside its line, under the heads "Wg" and "Rt".
-void frmMark::PlaceMarks(int r, int lineTop, bool right) {
-  if (r < 1 || r > static_cast<int>(picWg.size())) return;
+// The pair of report row r stands beside the line at lineTop, under the heads "Wg" and "Rt".
+void frmMark::MoveMarks(int r, int lineTop) {
   auto& text = platform::Current().text();
   const std::string heads = kColumnHeads;
   const int wgLeft = text.TextWidth(kReportFont, heads.substr(0, heads.find("Wg")));
   const int rtLeft = text.TextWidth(kReportFont, heads.substr(0, heads.find("Rt")));
   const int top = lineTop + (text.TextHeight(kReportFont) - kMarkHeight) / 2;
+  picWg[static_cast<std::size_t>(r - 1)].Move(wgLeft, top);
+  picRt[static_cast<std::size_t>(r - 1)].Move(rtLeft, top);
+}
+
+// The marks of report row r, beside its line.
+void frmMark::PlaceMarks(int r, int lineTop, bool right) {
+  if (r < 1 || r > static_cast<int>(picWg.size())) return;
+  MoveMarks(r, lineTop);
   ui::PictureBox& wg = picWg[static_cast<std::size_t>(r - 1)];
   ui::PictureBox& rt = picRt[static_cast<std::size_t>(r - 1)];
-  wg.Move(wgLeft, top);
-  rt.Move(rtLeft, top);
   auto& bitmaps = platform::CurrentResources();
   const auto cross = bitmaps.Bitmap(kCrossBitmap).value_or(ui::Picture{});
   const auto blank = bitmaps.Bitmap(kEmptyBoxBitmap).value_or(ui::Picture{});

@@ -145,6 +145,9 @@ frmZubtest9::frmZubtest9() : ui::Form("frmZubtest9") {
   Timer3.SetInterval(1000);
   Place(WMP1, 0, 0, 13050, 9600);
   WMP1.Visible = false;
+  // A shown figure covers the question and the choice rows; the verdict covers everything.
+  picFigure.ZOrder();
+  txtMarkIt.ZOrder();
 
   // Events.
   OnLoad = [this] { Form_Load(); };

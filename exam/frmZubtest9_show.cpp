@@ -92,6 +92,9 @@ void frmZubtest9::ShowFigure() {
     picFigure.Picture = *picture;
     picFigure.Width = picture->Width * ui::kTwipsPerPixel;
     picFigure.Height = picture->Height * ui::kTwipsPerPixel;
+    if (Image1.Picture.Empty()) {
+      if (const auto face = Bitmap(kFigureButtonBitmap)) Image1.Picture = *face;
+    }
     Image1.Visible = true;
   }
 }

@@ -77,13 +77,17 @@ int QtDialogs::MsgBox(const MsgBoxRequest& request) {
   QPointer<QWidget> ownerGuard(owner);
   if (request.Place) {
     BoxPlacement place = request.Place;
-    QTimer::singleShot(0, &box, [&box, ownerGuard, place] {
+    auto placeBox = [&box, ownerGuard, place] {
       QRect ownerRect = ownerGuard ? ownerGuard->frameGeometry() : QRect();
       QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
       QRect desktop = screen ? screen->geometry() : QRect();
       ui::Point at = place(ToRect(ownerRect), ToRect(desktop), ToRect(box.frameGeometry()));
       box.move(at.X, at.Y);
-    });
+    };
+    // Placed before it shows, then again once its frame is known.
+    box.adjustSize();
+    placeBox();
+    QTimer::singleShot(0, &box, placeBox);
   }
   if (request.Buttons & ui::mb::SetForeground) {
     QTimer::singleShot(0, &box, [&box] {

@@ -1,10 +1,14 @@
 #include "platform/linux/qt_media_player.h"
 
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/linux/qt_fonts.h"
 
 namespace platform::linux_backend {
+namespace {
+constexpr int kStopDelayMs = 100;
+}  // namespace
 
 QtMediaPlayer::QtMediaPlayer() : video_(new QVideoWidget) {
   video_->hide();
@@ -22,7 +26,7 @@ QtMediaPlayer::~QtMediaPlayer() {
 
 void QtMediaPlayer::SetURL(const std::string& url) {
   url_ = url;
-  player_.stop();
+  stopping_ = false;
   QString text = ToQString(url);
   QUrl source = QUrl::fromUserInput(text);
   player_.setSource(source);
@@ -32,13 +36,24 @@ void QtMediaPlayer::SetURL(const std::string& url) {
 std::string QtMediaPlayer::URL() { return url_; }
 
 void QtMediaPlayer::Play() {
+  stopping_ = false;
   if (!url_.empty()) player_.play();
 }
 
-void QtMediaPlayer::Stop() { player_.stop(); }
+void QtMediaPlayer::Stop() {
+  // Taking GStreamer's pipeline down can take a second without a sound server: the sound
+  // pauses at once, the state reads stopped at once, and the stop itself follows once the
+  // windows have caught up.
+  stopping_ = true;
+  player_.pause();
+  QTimer::singleShot(kStopDelayMs, &player_, [this] {
+    if (stopping_) player_.stop();
+  });
+}
 
 PlayState QtMediaPlayer::State() {
   if (url_.empty()) return PlayState::Undefined;
+  if (stopping_) return PlayState::Stopped;
   switch (player_.playbackState()) {
     case QMediaPlayer::PlayingState:
       return PlayState::Playing;

@@ -34,6 +34,7 @@ class QtMediaPlayer : public MediaPlayer {
   QPointer<QVideoWidget> video_;
   std::string url_;
   std::string mode_ = "full";
+  bool stopping_ = false;  // Stop was asked; the pipeline follows shortly
 };
 
 }  // namespace platform::linux_backend

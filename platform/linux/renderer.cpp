@@ -96,6 +96,9 @@ struct Renderer::FormView {
   std::size_t Signature = 0;
   ui::Color Back = 0;
   ui::Control* Focus = nullptr;
+  // The model moved the focus since the last sync, perhaps away and back: Qt may have moved its
+  // own focus meanwhile (a pressed button takes it), so the model's is applied again.
+  bool FocusMoved = false;
   std::vector<ui::Control*> ZOrder;
   bool Applying = false;  // the window's events come from our own change
   bool WantActivate = false;
@@ -182,8 +185,11 @@ Renderer::FormView* Renderer::ViewOf(const ui::Form* form) {
 }
 
 Renderer::FormView* Renderer::ViewOfWindow(QWindow* window) {
-  for (auto& [form, view] : views_) {
-    if (view->Window && view->Window->windowHandle() == window) return view.get();
+  // A native child (the video) has a window of its own inside the form's.
+  for (; window; window = window->parent()) {
+    for (auto& [form, view] : views_) {
+      if (view->Window && view->Window->windowHandle() == window) return view.get();
+    }
   }
   return nullptr;
 }
@@ -243,8 +249,9 @@ void Renderer::SyncForm(ui::Form& form) {
     w.activateWindow();
   }
   ui::Control* focus = form.ActiveControl();
-  if (focus != view->Focus) {
+  if (focus != view->Focus || view->FocusMoved) {
     view->Focus = focus;
+    view->FocusMoved = false;
     auto it = view->Controls.find(focus);
     if (focus && it != view->Controls.end() && it->second.Widget) {
       it->second.Widget->setFocus(Qt::OtherFocusReason);
@@ -534,7 +541,8 @@ void Renderer::SyncControl(FormView& view, ui::Control& c, ControlView& cv) {
         if (b->isChecked() != value) b->setChecked(value);
         if (colorsChanged) {
           b->setAutoFillBackground(true);
-          SetColors(b, QPalette::Window, QPalette::WindowText, c.BackColor, c.ForeColor);
+          // A button fills its background with the Button role, not Window.
+          SetColors(b, b->backgroundRole(), QPalette::WindowText, c.BackColor, c.ForeColor);
         }
       }
       break;
@@ -676,7 +684,10 @@ void Renderer::FormActivated(ui::Form& form) {
 
 void Renderer::FormUnloaded(ui::Form&) { RequestSync(); }
 
-void Renderer::FocusChanged(ui::Form&, ui::Control*) { RequestSync(); }
+void Renderer::FocusChanged(ui::Form& form, ui::Control*) {
+  if (FormView* view = ViewOf(&form)) view->FocusMoved = true;
+  RequestSync();
+}
 
 void Renderer::Changed() { RequestSync(); }
 
@@ -852,7 +863,7 @@ void Renderer::MouseEvent(FormView& view, QMouseEvent& event) {
   int button = MouseButton(event.button());
   if (!button) return;
   int shift = ShiftMask(event.modifiers());
-  QPoint pos = event.position().toPoint();
+  QPoint pos = view.Window->mapFromGlobal(event.globalPosition().toPoint());
   QWidget* widget = nullptr;
   ui::Control* control = ControlAt(view, pos, &widget);
   if (control && (IsEmbedded(control->ControlKind()) || !control->Enabled)) return;

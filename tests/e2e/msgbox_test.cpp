@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "child_process.h"
 
@@ -24,10 +26,13 @@ std::string Output(const std::string& command) {
 TEST(MsgBoxTest, OpensAtItsPlaceWithTimersTickingUnderneath) {
   ChildProcess app({E2E_APP, "msgbox"});
   ASSERT_NE(app.WaitFor("box", 20000), "");
-  std::string geometry =
-      Output("xdotool search --sync --name '^Placed Box$' getwindowgeometry 2>/dev/null");
   // The owner's outer rectangle starts at (100, 100) with no window manager; the box goes 50
-  // right and 60 down of it.
+  // right and 60 down of it once it is on screen.
+  std::string geometry;
+  for (int i = 0; i < 50 && geometry.find("Position: 150,160") == std::string::npos; ++i) {
+    geometry = Output("xdotool search --sync --name '^Placed Box$' getwindowgeometry 2>/dev/null");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   EXPECT_NE(geometry.find("Position: 150,160"), std::string::npos) << geometry;
   std::size_t ticksBefore = std::count(app.Lines().begin(), app.Lines().end(), "tick");
   app.Drain(600);

@@ -109,6 +109,11 @@ TEST_F(Report, MarksStandBesideTheirLinesUnderTheHeads) {
     EXPECT_EQ(rt.Picture.Data, (right ? cross : blank).Data) << r;
   }
   EXPECT_TRUE(mark_.picWg[3].Picture.Empty()) << "rows without a line keep what they showed";
+  // and stand on in the columns below the last line, one line apart.
+  EXPECT_EQ(mark_.picWg[3].Left, 65 * charWidth);
+  EXPECT_EQ(mark_.picRt[29].Left, 68 * charWidth);
+  EXPECT_EQ(mark_.picWg[3].Top - mark_.picWg[2].Top, lineHeight);
+  EXPECT_EQ(mark_.picRt[29].Top - mark_.picRt[2].Top, 27 * lineHeight);
   EXPECT_EQ(mark_.Results[3].Row, 3);
 }
 

@@ -130,10 +130,13 @@ TEST(ShowQuestion, FigureOfATypedQuestionAtOnceOfAChoiceQuestionBehindItsButton)
   EXPECT_FALSE(f.exam.Image1.Visible);
 
   f.bank->Strings[EntryId(7, entry::Figure)] = "1004";
+  f.bank->Bitmaps[kFigureButtonBitmap] = ui::Picture{{4, 5, 6}, 36, 164};
   f.ShowBankQuestion(1, 7);
   EXPECT_FALSE(f.exam.picFigure2.Visible);
   EXPECT_FALSE(f.exam.picFigure.Visible);
   EXPECT_TRUE(f.exam.Image1.Visible);
+  EXPECT_EQ(f.exam.Image1.Picture.Data, f.bank->Bitmaps[kFigureButtonBitmap].Data)
+      << "the button wears the build's face";
   EXPECT_EQ(f.exam.picFigure.Picture.Width, 480);
   EXPECT_EQ(f.exam.picFigure.Width, 480 * ui::kTwipsPerPixel);
 

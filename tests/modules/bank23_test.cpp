@@ -44,6 +44,9 @@ TEST(Bank23, CountsOfTheBuild) {
   EXPECT_EQ(bank->Bitmap(1095)->Height, 14);
   EXPECT_EQ(bank->Bitmap(1096)->Height, 8);
   EXPECT_EQ(bank->Bitmap(1097)->Height, 8);
+  ASSERT_TRUE(bank->Bitmap(exam::kFigureButtonBitmap)) << "the figure button's face";
+  EXPECT_EQ(bank->Bitmap(exam::kFigureButtonBitmap)->Width, 36);
+  EXPECT_EQ(bank->Bitmap(exam::kFigureButtonBitmap)->Height, 164);
   EXPECT_FALSE(bank->String(EntryId(61, 0)));
 }
 
