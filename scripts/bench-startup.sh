@@ -60,9 +60,12 @@ measure() {
   done
   local shown=$(($(now_ms) - start))
   sleep 1
-  local child; child=$(cat /proc/$timer/task/*/children | awk '{print $1}')
-  local pss; pss=$(tree_pss "$child")
-  kill -TERM "$child" 2>/dev/null || true
+  local child; child=$(cat /proc/$timer/task/*/children 2>/dev/null | awk '{print $1}')
+  local pss=0
+  if [ -n "$child" ]; then
+    pss=$(tree_pss "$child")
+    kill -TERM "$child" 2>/dev/null || true
+  fi
   wait $timer 2>/dev/null || true
   local peak; peak=$(awk -F': ' '/Maximum resident/ {print $2}' "$dir/time")
   echo "$shown $pss $peak" >>"$work/$name.results"
