@@ -171,12 +171,12 @@ TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
   Sleep(500);
   const auto before = History();
   Keys("Next");  // the contents page's next link: the title video
-  ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 5000)) << "the cover is up";
-  Sleep(800);
+  ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 10000)) << "the cover is up";
+  // The player stands centred near the top: 1152 x 756 at 384, 50, showing the clip; the
+  // cover fills the rest. A busy machine may take a while to decode the first frame.
+  EXPECT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(960, 428)); }, 5000));
+  EXPECT_TRUE(WaitUntil([] { return IsBlack(PixelAt(200, 900)); }, 3000));
   Shot("bk_video");
-  // The player stands centred near the top: 1152 x 756 at 384, 50, showing the clip.
-  EXPECT_FALSE(IsBlack(PixelAt(960, 428)));
-  EXPECT_TRUE(IsBlack(PixelAt(200, 900)));
   // The browser stepped back: the contents page was dispatched again, the trigger never logged.
   EXPECT_TRUE(WaitUntil([&] { return History().size() > before.size(); }, 5000));
   EXPECT_EQ(History().find("title.bk"), std::string::npos);

@@ -1,0 +1,272 @@
+// The course viewer with its neighbours: the finding windows over the sample course, the
+// hand-off of a circuit to the lab program (a stand-in) and its return badge, the pop-up page,
+// and a narration request from another process.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "platform/posix/posix_shared_memory.h"
+#include "x_screen.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path();
+const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+template <class Done>
+bool WaitUntil(Done done, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs; waited += 100) {
+    if (done()) return true;
+    Sleep(100);
+  }
+  return done();
+}
+
+void Click(int x, int y, int times = 1) {
+  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
+        " sleep 0.2 click --repeat " + std::to_string(times) + " --delay 120 1");
+}
+
+// The centre of a toolbar button, in pixels, from its left edge in twips.
+int ToolbarX(int leftTwips) { return (leftTwips + 975 / 2) / 15; }
+constexpr int kToolbarY = (30 + 280 / 2) / 15;
+
+// The course server's run folder and access log, as course/serve.sh names them.
+fs::path CourseRun() {
+  const char* port = std::getenv("BK_COURSE_PORT");
+  const char* run = std::getenv("BK_COURSE_RUN");
+  if (run) return run;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return fs::path(runtime ? runtime : "/tmp") /
+         ("bk-course-" + std::to_string(getuid()) + "-" + (port ? port : "8642"));
+}
+
+// EndFlag 1: any lab program still running closes, as it does when the viewer quits.
+void CloseLabPrograms() {
+  platform::posix::PosixSharedMemory memory;
+  auto block = memory.OpenOrCreate("QuollEnd", 4);
+  if (!block.View) return;
+  block.View->Data()[0] = 1;
+  block.View->Flush(4);
+  WaitUntil([] { return Shell("xdotool search --name '^Quollsim$' >/dev/null 2>&1") != 0; }, 3000);
+}
+
+class ViewerLinks : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(Shell("bash " + (kSource / "course/serve.sh").string() + " start"), 0);
+  }
+  void SetUp() override {
+    appData = fs::temp_directory_path() / ("bk-e2e-links-" + std::to_string(getpid()));
+    fs::remove_all(appData);
+    fs::create_directories(appData / "run");
+    fs::permissions(appData / "run", fs::perms::owner_all, fs::perm_options::replace);
+    // The program-files folder the viewer starts the lab programs from.
+    programFiles = appData / "programs";
+    fs::create_directories(programFiles / "Morvane/Quollsim");
+    fs::create_directories(programFiles / "Morvane/Trimsel");
+    fs::create_symlink(LAB_STANDIN, programFiles / "Morvane/Quollsim/quoll");
+    fs::create_symlink(LAB_STANDIN, programFiles / "Morvane/Trimsel/Trimsel");
+  }
+  void TearDown() override {
+    viewer.reset();
+    CloseLabPrograms();
+    fs::remove_all(appData);
+  }
+
+  std::vector<std::string> Command(const std::vector<std::string>& args = {}) {
+    // A runtime folder of its own keeps these viewers apart from any other the user runs.
+    std::vector<std::string> argv = {"env", "APPDATA=" + appData.string(),
+                                     "XDG_RUNTIME_DIR=" + (appData / "run").string(),
+                                     "ProgramFiles=" + programFiles.string(), kViewer};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+  }
+  std::string History() const { return ReadFile(appData / "Morvane/Vandorix/history.bk"); }
+  bool Logged(const std::string& page, int timeoutMs = 30000) {
+    return WaitUntil([&] { return History().find("\"" + page + "\"\r\n") != std::string::npos; },
+                     timeoutMs);
+  }
+  void StartViewer() {
+    viewer = std::make_unique<ChildProcess>(Command());
+    ASSERT_TRUE(Logged("bkf.bk"));
+    ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, 10000));
+    Sleep(500);
+  }
+  void Shot(const std::string& name) {
+    Shell("import -window root " + std::string(E2E_OUT_DIR) + "/" + name + ".png");
+  }
+
+  fs::path appData, programFiles;
+  std::unique_ptr<ChildProcess> viewer;
+};
+
+TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseWindow) {
+  StartViewer();
+  Click(ToolbarX(2025), kToolbarY);  // Search
+  // The search window's text box, white on the grey window.
+  ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000));
+  // The one page holding the word fills the first row of the results. The window may take
+  // its first keys before it is ready for them, so the search is typed afresh a few times.
+  const auto firstRow = [] { return DarkPixels(30, 114, 600, 14); };
+  bool listed = false;
+  for (int attempt = 0; attempt < 3 && !listed; ++attempt) {
+    Click(290, 52);
+    Shell("xdotool key ctrl+a BackSpace && xdotool type --delay 80 gates && xdotool key Return");
+    listed = WaitUntil([&] { return firstRow() > 30; }, 4000);
+  }
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(DarkPixels(30, 130, 600, 14), 0) << "a single result";
+  Shot("bk_search");
+  Click(90, 120, 2);
+  EXPECT_TRUE(Logged("bk240002.bk", 10000)) << History();
+  EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 5000));
+  EXPECT_FALSE(Near(PixelAt(290, 52), 0x00FFFFFF, 6)) << "the course window came back";
+}
+
+TEST_F(ViewerLinks, HistoryListsTheVisitedPagesTitles) {
+  StartViewer();
+  Click(ToolbarX(5985), kToolbarY);  // History
+  // The history window's white list, its first rows holding the visited pages' titles.
+  const auto listed = [] {
+    return Near(PixelAt(900, 200), 0x00FFFFFF, 6) && DarkPixels(30, 34, 600, 40) > 30;
+  };
+  const bool shown = WaitUntil(listed, 10000);
+  Sleep(500);
+  Shot("bk_history");
+  EXPECT_TRUE(shown);
+  Click(ToolbarX(2025), kToolbarY);  // the history window's Search
+  ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000));
+  Sleep(1000);
+  // The search window's Index: the index window replaces it (its "Found:" label stands
+  // elsewhere).
+  Click(ToolbarX(2025), kToolbarY);
+  const auto searchShown = [] { return DarkPixels(505, 90, 60, 14) > 10; };
+  EXPECT_TRUE(
+      WaitUntil([&] { return !searchShown() && Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 8000));
+  Sleep(500);
+  Shot("bk_index");
+}
+
+// The named blocks as an outside program sees them.
+std::string HandedPath() {
+  platform::posix::PosixSharedMemory memory;
+  auto block = memory.OpenOrCreate("QuollName", 255);
+  if (!block.View) return "";
+  const auto* bytes = reinterpret_cast<const char*>(block.View->Data());
+  return std::string(bytes, strnlen(bytes, 255));
+}
+
+// The badge is blue; neither the course pages nor the stand-in are.
+bool BadgeShown() {
+  int blue = 0;
+  for (int x = 1610; x < 1770; x += 20)
+    for (int y = 8; y < 60; y += 12) {
+      const Rgb p = PixelAt(x, y);
+      if (p.B > p.R + 50 && p.B > p.G + 30) ++blue;
+    }
+  return blue >= 16;
+}
+
+// The id of the viewer's mapped 178 x 65 window at the screen's top right, or "".
+std::string BadgeWindow() {
+  FILE* pipe = popen("xwininfo -root -children", "r");
+  std::string found;
+  char line[512];
+  while (pipe && fgets(line, sizeof line, pipe)) {
+    std::string text = line;
+    if (text.find("(\"bk\" \"bk\")  178x65+1598+0") == std::string::npos) continue;
+    std::istringstream(text) >> found;
+    if (Shell("xwininfo -id " + found + " | grep -q IsViewable") != 0) found.clear();
+    if (!found.empty()) break;
+  }
+  if (pipe) pclose(pipe);
+  return found;
+}
+
+TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheCourse) {
+  StartViewer();
+  ASSERT_FALSE(BadgeShown());
+  ChildProcess second(Command({"demo.ckt"}));
+  // The stand-in comes up under its title, and the second viewer ends once it finds it.
+  EXPECT_TRUE(WaitUntil(
+      [] { return Shell("xdotool search --name '^Quollsim$' >/dev/null 2>&1") == 0; }, 10000));
+  EXPECT_EQ(second.WaitExit(15000), 0);
+  EXPECT_EQ(HandedPath(), (appData / "Morvane/Quollsim/BK_CKTS/demo.ckt").string());
+  // The badge's window comes up at its place within about two seconds.
+  std::string badge;
+  EXPECT_TRUE(WaitUntil([&] { return !(badge = BadgeWindow()).empty(); }, 3000));
+  // Keeping it above the stand-in is the window manager's part; Xvfb runs none, so the test
+  // raises it as one would.
+  Shell("xdotool windowraise " + badge);
+  EXPECT_TRUE(WaitUntil(BadgeShown, 3000));
+  Sleep(500);
+  Shot("bk_badge");
+  Click(1598 + 89, 32);
+  EXPECT_TRUE(WaitUntil([] { return HandedPath().empty(); }, 3000));
+  EXPECT_TRUE(WaitUntil([] { return BadgeWindow().empty(); }, 3000));
+}
+
+TEST_F(ViewerLinks, APopupPageShowsAtThePointerAndAKeyEndsIt) {
+  StartViewer();
+  // The pointer over the bare toolbar, so the pop-up's page shows where the toolbar was.
+  Shell("xdotool mousemove --sync 1000 2");
+  ASSERT_TRUE(Near(PixelAt(1150, 12), 0x00C0C0C0, 12));
+  ChildProcess popup(Command({"/POPJPG=fig23a.bk", "/W?400", "/H?300"}));
+  EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1150, 12), 0x00F5FAFB, 8); }, 10000));
+  Shot("bk_popup");
+  Shell("xdotool key space");
+  EXPECT_EQ(popup.WaitExit(5000), 0);
+  EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1150, 12), 0x00C0C0C0, 12); }, 3000));
+}
+
+TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
+  StartViewer();
+  const fs::path log = CourseRun() / "access.log";
+  // Another checkout's server may run with an older configuration that keeps no log.
+  if (!fs::exists(log)) GTEST_SKIP() << "the course server keeps no access log";
+  const auto before = ReadFile(log).size();
+  const auto fetched = [&] {
+    const std::string text = ReadFile(log);
+    return text.size() > before && text.find("/c23/v2301.wav", before) != std::string::npos;
+  };
+  {
+    platform::posix::PosixSharedMemory memory;
+    auto block = memory.OpenOrCreate("BKwav", 255);
+    ASSERT_TRUE(block.View);
+    // The request as UTF-16LE, blank-padded over the block.
+    const std::string request = "v2301";
+    std::uint8_t* bytes = block.View->Data();
+    for (std::size_t i = 0; i < 255; ++i)
+      bytes[i] = i % 2 ? 0 : (i / 2 < request.size() ? request[i / 2] : ' ');
+    block.View->Flush(255);
+    // About two seconds: the next poll within one, then the player's start (slower on a
+    // loaded machine).
+    EXPECT_TRUE(WaitUntil(fetched, 5000));
+    EXPECT_EQ(block.View->Data()[0], 0) << "the request is taken";
+  }
+}
+
+}  // namespace
+}  // namespace e2e
