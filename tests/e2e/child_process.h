@@ -23,6 +23,7 @@ class ChildProcess {
   void Drain(int timeoutMs);
   // Waits for the exit; the exit code, or -1 when it did not end in time (or was killed).
   int WaitExit(int timeoutMs);
+  pid_t Pid() const { return pid_; }
 
  private:
   bool ReadSome(int timeoutMs);

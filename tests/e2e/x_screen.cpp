@@ -51,6 +51,19 @@ int DarkPixels(int x, int y, int width, int height, int threshold) {
   return dark;
 }
 
+std::string PixelBytes(int x, int y, int width, int height) {
+  std::string bytes;
+  WithImage(x, y, width, height, [&](XImage* img) {
+    for (int j = 0; j < height; ++j) {
+      for (int i = 0; i < width; ++i) {
+        Rgb c = Decode(img, i, j);
+        bytes += {static_cast<char>(c.R), static_cast<char>(c.G), static_cast<char>(c.B)};
+      }
+    }
+  });
+  return bytes;
+}
+
 bool Near(const Rgb& pixel, unsigned bgr, int tolerance) {
   int r = static_cast<int>(bgr & 0xFF), g = static_cast<int>((bgr >> 8) & 0xFF),
       b = static_cast<int>((bgr >> 16) & 0xFF);

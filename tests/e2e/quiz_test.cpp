@@ -1,0 +1,231 @@
+// The module-23 exam program on the Qt backend: its set-up dialog, the single instance, the
+// closing of another module's exam, an exam ended through Exit into the marker's report, the
+// marker's exit, and the narration requests it leaves in BKwav.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "platform/posix/posix_shared_memory.h"
+#include "temp_folder.h"
+#include "x_screen.h"
+
+namespace e2e {
+namespace {
+
+const std::string kQuiz = std::string(E2E_OUT_DIR) + "/../bin/quiz23";
+const std::string kTitle = "Vandor Practice Exam - Module 23";
+
+// Screen places in pixels. Nothing moves the windows (there is no window manager): the set-up
+// dialog stands where it is designed, the exam window and the marker fill the screen from 0, 0.
+constexpr int kDialogX = 320, kDialogY = 282;  // the middle of the set-up dialog
+constexpr int kNextX = 32, kNextY = 148;
+constexpr int kExitX = 608, kExitY = 84;
+constexpr int kHintX = 608, kHintY = 116;
+constexpr int kFirstOptionX = 80, kFirstOptionY = 192;  // optAnswer(0)
+constexpr unsigned kExamYellow = 0x00C0FFFF, kMarkerCyan = 0x00FFFF80;
+// The report in its fixed-pitch font: a text line is 15 pixels high; the header stands on the
+// second line, the question lines from the fifth; the marks stand under the heads "Wg" and "Rt".
+constexpr int kReportLine = 15, kFirstReportLine = 60;
+constexpr int kWgLeft = 500, kRtLeft = 527, kMarkWidth = 25;
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+template <class Done>
+bool WaitUntil(Done done, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs; waited += 100) {
+    if (done()) return true;
+    Sleep(100);
+  }
+  return done();
+}
+
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  return out;
+}
+
+// How many viewable windows carry exactly this title.
+int VisibleWindows(const std::string& title) {
+  const std::string ids =
+      Output("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
+  int lines = 0;
+  for (char c : ids) lines += c == '\n';
+  return lines;
+}
+
+bool Shows(unsigned color) { return Near(PixelAt(1500, 800), color, 6); }
+
+void Click(int x, int y) {
+  Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+// Keys go to the window under the pointer.
+void Keys(int x, int y, const std::string& keys) {
+  Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+        " sleep 0.2 key --delay 60 " + keys);
+}
+
+void Shot(const std::string& name) {
+  Shell("import -window root " + std::string(E2E_OUT_DIR) + "/" + name + ".png");
+}
+
+// BKwav as this test sees it: the request text of its 255 bytes, UTF-16LE and blank-padded, as
+// the exam writes it. A viewer elsewhere may have taken the request (byte 0 set to 0): that
+// counts as the same request.
+std::string RequestIn(platform::SharedBlock& block) {
+  const std::uint8_t* b = block.Data();
+  if (b[254] != ' ') return "";
+  std::string text;
+  for (int i = 0; i < 254; i += 2) {
+    if (b[i + 1] != 0) return "";
+    text += i == 0 && b[0] == 0 ? 'v' : static_cast<char>(b[i]);
+  }
+  const auto end = text.find_last_not_of(' ');
+  if (text.find_first_not_of(' ', end == std::string::npos ? 0 : end + 1) != std::string::npos)
+    return "";
+  return text.substr(0, end + 1);
+}
+
+class Quiz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The instance lock lives in the runtime folder: a folder of the test's own keeps exam
+    // programs run elsewhere by the same user out of the way.
+    chmod(runtime.Path().c_str(), 0700);
+  }
+
+  std::vector<std::string> Command() const {
+    return {"env", "XDG_RUNTIME_DIR=" + runtime.Path(), kQuiz};
+  }
+  void StartQuiz() { quiz = std::make_unique<ChildProcess>(Command()); }
+  static bool DialogShown() {
+    return WaitUntil([] { return VisibleWindows(kTitle) == 1 && !Shows(kExamYellow); }, 20000);
+  }
+  // Enters the number of questions, keeps the 90 minutes and presses Enter (OK).
+  static void BeginExam(int questions) {
+    Keys(kDialogX, kDialogY, "End BackSpace BackSpace " + std::to_string(questions) + " Return");
+    ASSERT_TRUE(WaitUntil([] { return Shows(kExamYellow); }, 20000)) << "the exam window";
+  }
+  // Answers the question on screen, whatever its kind: a typed answer into the box that has the
+  // focus, then the first option (on a typed question that spot is figure or background).
+  static void AnswerSomething() {
+    Keys(960, 700, "1");
+    Click(kFirstOptionX, kFirstOptionY);
+    Sleep(300);
+  }
+
+  TempFolder runtime;
+  std::unique_ptr<ChildProcess> quiz;
+};
+
+TEST_F(Quiz, ShowsItsSetUpDialogAndASecondCopyEndsAtOnce) {
+  StartQuiz();
+  ASSERT_TRUE(DialogShown());
+  EXPECT_GT(DarkPixels(176, 163, 305, 81), 200) << "the welcome text";
+  Shot("quiz_setup");
+
+  ChildProcess second(Command());
+  EXPECT_EQ(second.WaitExit(20000), 0);
+  EXPECT_EQ(VisibleWindows(kTitle), 1) << "no second dialog";
+  EXPECT_EQ(quiz->WaitExit(200), -1) << "the first copy still runs";
+}
+
+TEST_F(Quiz, OkOpensTheExamOnItsFirstQuestion) {
+  StartQuiz();
+  ASSERT_TRUE(DialogShown());
+  BeginExam(3);
+  EXPECT_EQ(VisibleWindows(kTitle), 1) << "the exam window, with the dialog hidden";
+  // The question number box: Back on question 1 leaves it, Next changes it.
+  const auto number = [] { return PixelBytes(592, 0, 41, 25); };
+  ASSERT_TRUE(WaitUntil([] { return DarkPixels(592, 0, 41, 25) > 10; }, 5000));
+  EXPECT_GT(DarkPixels(64, 8, 513, 153), 300) << "the question text";
+  Shot("quiz_question1");
+  const std::string first = number();
+  Click(608, kNextY);  // Back
+  Sleep(500);
+  EXPECT_EQ(number(), first);
+  Click(kNextX, kNextY);
+  EXPECT_TRUE(WaitUntil([&] { return number() != first; }, 5000));
+}
+
+TEST_F(Quiz, ClosesTheExamOfAnotherModuleWhenItStarts) {
+  ChildProcess other({E2E_APP, "peer", "QUIZ21"});  // a stand-in with quiz21's application title
+  ASSERT_NE(other.WaitFor("ready", 20000), "");
+  StartQuiz();
+  EXPECT_EQ(other.WaitFor("QueryUnload", 20000), "QueryUnload 0") << "the close request";
+  EXPECT_EQ(other.WaitExit(5000), 0);
+  EXPECT_TRUE(DialogShown());
+}
+
+TEST_F(Quiz, HintAsksTheViewerForTheSectionAndEscStopsIt) {
+  platform::posix::PosixSharedMemory memory;
+  const auto bkwav = memory.OpenOrCreate("BKwav", 255);
+  ASSERT_TRUE(bkwav.View);
+  StartQuiz();
+  ASSERT_TRUE(DialogShown());
+  BeginExam(1);
+  Sleep(500);
+  Click(kHintX, kHintY);
+  std::string request;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        request = RequestIn(*bkwav.View);
+        return request.size() == 5 && request.rfind("v23", 0) == 0 && request != "v2300";
+      },
+      5000))
+      << request;
+  const int section = std::stoi(request.substr(3));
+  EXPECT_TRUE(section >= 1 && section <= 8) << request << ": the bank's sections are 23-1 to 23-8";
+
+  Keys(960, 700, "Escape");
+  EXPECT_TRUE(WaitUntil([&] { return RequestIn(*bkwav.View) == "v0000"; }, 5000));
+}
+
+TEST_F(Quiz, ExitYesShowsTheReportAndEscYesAtTheMarkerEnds) {
+  platform::posix::PosixSharedMemory memory;
+  const auto bkwav = memory.OpenOrCreate("BKwav", 255);
+  ASSERT_TRUE(bkwav.View);
+  StartQuiz();
+  ASSERT_TRUE(DialogShown());
+  BeginExam(2);
+  AnswerSomething();
+  Click(kNextX, kNextY);  // question 2 stays unanswered
+  Sleep(300);
+  Click(kExitX, kExitY);
+  ASSERT_TRUE(WaitUntil([] { return VisibleWindows(kTitle) == 2; }, 10000)) << "the Exit question";
+  Keys(960, 700, "Return");  // Yes
+  ASSERT_TRUE(WaitUntil([] { return Shows(kMarkerCyan); }, 10000)) << "the marker";
+  const auto line = [](int n) { return kFirstReportLine + (n - 1) * kReportLine; };
+  ASSERT_TRUE(WaitUntil([] { return DarkPixels(100, 15, 400, 15) > 100; }, 5000)) << "the header";
+  Shot("quiz_report");
+  EXPECT_GT(DarkPixels(60, line(1), 440, kReportLine), 100) << "question 1's line";
+  EXPECT_GT(DarkPixels(60, line(2), 440, kReportLine), 100) << "question 2's line";
+  EXPECT_EQ(DarkPixels(60, line(3), 440, kReportLine), 0) << "no third line";
+  const auto cross = [&](int left, int n) {
+    return DarkPixels(left, line(n), kMarkWidth, 15) > 10;
+  };
+  EXPECT_NE(cross(kWgLeft, 1), cross(kRtLeft, 1)) << "question 1: one mark, right or wrong";
+  EXPECT_TRUE(cross(kWgLeft, 2) && !cross(kRtLeft, 2)) << "question 2 is not done: wrong";
+  std::fill_n(bkwav.View->Data(), 255, 0);  // whatever the answering sent before
+
+  Keys(960, 700, "Escape");
+  ASSERT_TRUE(WaitUntil([] { return VisibleWindows(kTitle) == 1; }, 10000)) << "the exit question";
+  Keys(960, 700, "Return");  // Yes
+  EXPECT_EQ(quiz->WaitExit(10000), 0);
+  EXPECT_EQ(RequestIn(*bkwav.View), "v0000") << "the exam window's unloading stops the narration";
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,126 @@
+// One course viewer run by a fault or load test: its own application-data and runtime folders,
+// the course server (with its access log, where the clips the viewer fetched are counted), and
+// the narration block as an exam program writes it.
+#pragma once
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "links/request_text.h"
+#include "platform/posix/posix_shared_memory.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+inline void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Polls until done() holds or timeoutMs pass.
+template <class Done>
+bool Eventually(Done done, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs; waited += 50) {
+    if (done()) return true;
+    SleepMs(50);
+  }
+  return done();
+}
+
+inline std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ViewerRun {
+ public:
+  static inline const fs::path kSource =
+      fs::path(__FILE__).parent_path().parent_path().parent_path();
+  static inline const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
+
+  ViewerRun() : appData(fs::temp_directory_path() / ("bk-run-" + std::to_string(getpid()))) {
+    fs::remove_all(appData);
+    fs::create_directories(appData / "run");
+    fs::permissions(appData / "run", fs::perms::owner_all, fs::perm_options::replace);
+  }
+  ~ViewerRun() {
+    viewer.reset();
+    fs::remove_all(appData);
+  }
+  ViewerRun(const ViewerRun&) = delete;
+  ViewerRun& operator=(const ViewerRun&) = delete;
+
+  static bool ServeCourse() {
+    return Shell("bash " + (kSource / "course/serve.sh").string() + " start") == 0;
+  }
+  // Where serve.sh keeps the server's files, the access log among them.
+  static fs::path ServerFolder() {
+    if (const char* run = std::getenv("BK_COURSE_RUN")) return run;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* port = std::getenv("BK_COURSE_PORT");
+    return fs::path(runtime ? runtime : "/tmp") /
+           ("bk-course-" + std::to_string(getuid()) + "-" + (port ? port : "8642"));
+  }
+  // How often the server was asked for a path under the content base.
+  static int Fetches(const std::string& path) {
+    const std::string log = FileText(ServerFolder() / "access.log");
+    const std::string needle = "GET /bk_cbt/bk2/" + path + " ";
+    int count = 0;
+    for (auto at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1))
+      ++count;
+    return count;
+  }
+
+  // The viewer's command with this run's folders; extra arguments go to env before the program.
+  std::vector<std::string> Command(const std::vector<std::string>& env = {},
+                                   const std::vector<std::string>& args = {}) const {
+    std::vector<std::string> argv = {"env", "APPDATA=" + appData.string(),
+                                     "XDG_RUNTIME_DIR=" + (appData / "run").string(),
+                                     "ProgramFiles=" + (appData / "programs").string()};
+    argv.insert(argv.end(), env.begin(), env.end());
+    argv.push_back(kViewer);
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+  }
+  void Start(const std::vector<std::string>& env = {}) {
+    viewer = std::make_unique<ChildProcess>(Command(env));
+  }
+  std::string History() const { return FileText(appData / "Morvane/Vandorix/history.bk"); }
+  bool Logged(const std::string& page, int timeoutMs = 30000) const {
+    return Eventually([&] { return History().find("\"" + page + "\"\r\n") != std::string::npos; },
+                      timeoutMs);
+  }
+  bool Running() { return viewer && viewer->WaitExit(0) == -1; }
+
+  fs::path appData;
+  std::unique_ptr<ChildProcess> viewer;
+};
+
+// BKwav as an exam program holds it.
+class ExamSide {
+ public:
+  ExamSide() : block_(platform::posix::PosixSharedMemory().OpenOrCreate("BKwav", 255)) {}
+  bool Held() const { return block_.View != nullptr; }
+  // The exam's write: the request, blank-padded, all 255 bytes, flushed.
+  void Send(const std::string& request) {
+    const auto bytes = links::EncodeRequestText(request);
+    std::copy(bytes.begin(), bytes.end(), block_.View->Data());
+    block_.View->Flush(bytes.size());
+  }
+  bool Pending() const { return block_.View->Data()[0] != 0; }
+
+ private:
+  platform::SharedBlockOpen block_;
+};
+
+}  // namespace e2e
