@@ -227,5 +227,44 @@ TEST_F(Quiz, ExitYesShowsTheReportAndEscYesAtTheMarkerEnds) {
   EXPECT_EQ(RequestIn(*bkwav.View), "v0000") << "the exam window's unloading stops the narration";
 }
 
+// Every module's build runs an exam end to end: its own set-up dialog, an exam of two
+// questions, Exit into the marker's report, and the marker's exit ending the program.
+class EveryModule : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { chmod(runtime.Path().c_str(), 0700); }
+  TempFolder runtime;
+};
+
+TEST_P(EveryModule, RunsAnExamIntoTheReportAndEnds) {
+  const std::string nn = std::to_string(GetParam());
+  const std::string title = "Vandor Practice Exam - Module " + nn;
+  ChildProcess quiz(
+      {"env", "XDG_RUNTIME_DIR=" + runtime.Path(), std::string(E2E_OUT_DIR) + "/../bin/quiz" + nn});
+  ASSERT_TRUE(WaitUntil([&] { return VisibleWindows(title) == 1 && !Shows(kExamYellow); }, 20000))
+      << "the set-up dialog";
+  Keys(kDialogX, kDialogY, "End BackSpace BackSpace 2 Return");
+  ASSERT_TRUE(WaitUntil([] { return Shows(kExamYellow); }, 20000)) << "the exam window";
+  Keys(960, 700, "1");
+  Click(kFirstOptionX, kFirstOptionY);
+  Sleep(300);
+  Click(kNextX, kNextY);
+  Sleep(300);
+  Shot("quiz" + nn + "_question2");
+  Click(kExitX, kExitY);
+  ASSERT_TRUE(WaitUntil([&] { return VisibleWindows(title) == 2; }, 10000)) << "the Exit question";
+  Keys(960, 700, "Return");  // Yes
+  ASSERT_TRUE(WaitUntil([] { return Shows(kMarkerCyan); }, 10000)) << "the marker";
+  const auto line = [](int n) { return kFirstReportLine + (n - 1) * kReportLine; };
+  ASSERT_TRUE(WaitUntil([] { return DarkPixels(100, 15, 400, 15) > 100; }, 5000)) << "the header";
+  EXPECT_GT(DarkPixels(60, line(2), 440, kReportLine), 100) << "question 2's line";
+  EXPECT_EQ(DarkPixels(60, line(3), 440, kReportLine), 0) << "no third line";
+  Keys(960, 700, "Escape");
+  ASSERT_TRUE(WaitUntil([&] { return VisibleWindows(title) == 1; }, 10000)) << "the exit question";
+  Keys(960, 700, "Return");  // Yes
+  EXPECT_EQ(quiz.WaitExit(10000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, EveryModule, ::testing::Values(20, 21, 22, 24));
+
 }  // namespace
 }  // namespace e2e
