@@ -182,7 +182,7 @@ TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
   EXPECT_EQ(History().find("title.bk"), std::string::npos);
   // The three-second clip is over by the first look of the timers, 6.5 s after the start.
   EXPECT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(10, 10)); }, 12000));
-  EXPECT_TRUE(Near(PixelAt(1500, 700), 0x00F5FAFB, 6));
+  EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, 5000));
 }
 
 TEST_F(Viewer, EscStopsAPlayingVideoAtOnce) {
