@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "polling.h"
 #include "x_screen.h"
 
 namespace e2e {
@@ -20,25 +21,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path();
 const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// Polls until done() holds or timeoutMs pass.
-template <class Done>
-bool WaitUntil(Done done, int timeoutMs) {
-  for (int waited = 0; waited < timeoutMs; waited += 100) {
-    if (done()) return true;
-    Sleep(100);
-  }
-  return done();
-}
 
 bool IsBlack(const Rgb& p) { return p.R + p.G + p.B < 40; }
 

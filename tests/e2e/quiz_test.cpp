@@ -14,6 +14,7 @@
 #include "child_process.h"
 #include "platform/posix/posix_shared_memory.h"
 #include "temp_folder.h"
+#include "polling.h"
 #include "x_screen.h"
 
 namespace e2e {
@@ -34,17 +35,6 @@ constexpr unsigned kExamYellow = 0x00C0FFFF, kMarkerCyan = 0x00FFFF80;
 // second line, the question lines from the fifth; the marks stand under the heads "Wg" and "Rt".
 constexpr int kReportLine = 15, kFirstReportLine = 60;
 constexpr int kWgLeft = 500, kRtLeft = 527, kMarkWidth = 25;
-
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-template <class Done>
-bool WaitUntil(Done done, int timeoutMs) {
-  for (int waited = 0; waited < timeoutMs; waited += 100) {
-    if (done()) return true;
-    Sleep(100);
-  }
-  return done();
-}
 
 std::string Output(const std::string& command) {
   std::string out;

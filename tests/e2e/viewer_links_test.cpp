@@ -15,6 +15,7 @@
 
 #include "child_process.h"
 #include "platform/posix/posix_shared_memory.h"
+#include "polling.h"
 #include "x_screen.h"
 
 namespace e2e {
@@ -24,24 +25,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path();
 const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-template <class Done>
-bool WaitUntil(Done done, int timeoutMs) {
-  for (int waited = 0; waited < timeoutMs; waited += 100) {
-    if (done()) return true;
-    Sleep(100);
-  }
-  return done();
-}
 
 void Click(int x, int y, int times = 1) {
   Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
