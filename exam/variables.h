@@ -1,4 +1,4 @@
-// The variables of numeric questions: their definition in the bank (VarSpec) and the value formula.
+// The variables of numeric questions: their bank definition (VarSpec) and the value formula.
 #pragma once
 
 #include <array>
