@@ -1,6 +1,7 @@
 #include "platform/linux/qt_platform.h"
 
-#include "platform/linux/qt_browser.h"
+#include <stdexcept>
+
 #include "platform/linux/qt_media_player.h"
 
 namespace platform::linux_backend {
@@ -26,7 +27,20 @@ QtPlatform::~QtPlatform() {
   Install(nullptr);
 }
 
-std::unique_ptr<Browser> QtPlatform::CreateBrowser() { return std::make_unique<QtBrowser>(); }
+namespace {
+BrowserFactory& InstalledBrowserFactory() {
+  static BrowserFactory factory;
+  return factory;
+}
+}  // namespace
+
+void SetBrowserFactory(BrowserFactory factory) { InstalledBrowserFactory() = std::move(factory); }
+
+std::unique_ptr<Browser> QtPlatform::CreateBrowser() {
+  if (!InstalledBrowserFactory())
+    throw std::logic_error("this program was built without a browser");
+  return InstalledBrowserFactory()();
+}
 
 std::unique_ptr<MediaPlayer> QtPlatform::CreateMediaPlayer() {
   return std::make_unique<QtMediaPlayer>();

@@ -2,6 +2,7 @@
 // printing, Xlib for the desktop, POSIX for files, processes and shared memory.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@
 #include "platform/posix/posix_shared_memory.h"
 
 namespace platform::linux_backend {
+
+// How CreateBrowser makes a browser. Programs that browse install one before RunProgram
+// (platform/linux/web/use_web_engine.h); the others never load the web engine, which would
+// set up OpenGL and a browser process infrastructure at start for nothing.
+using BrowserFactory = std::function<std::unique_ptr<Browser>()>;
+void SetBrowserFactory(BrowserFactory factory);
 
 // Needs a QApplication. Installs itself as the current platform and the renderer as the
 // model's observer; uninstalls both when destroyed.

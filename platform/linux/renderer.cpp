@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "platform/linux/canvas_painter.h"
+#include "platform/linux/embedded_widget.h"
 #include "platform/linux/key_codes.h"
-#include "platform/linux/qt_browser.h"
 #include "platform/linux/qt_fonts.h"
 #include "platform/linux/qt_loop.h"
 #include "platform/linux/qt_media_player.h"
@@ -478,7 +478,7 @@ QWidget* Renderer::CreateWidget(FormView& view, ui::Control& c, bool& owned) {
       });
     case ui::Kind::WebBrowser: {
       owned = false;
-      auto* b = dynamic_cast<QtBrowser*>(&static_cast<ui::WebBrowser&>(c).Browser());
+      auto* b = dynamic_cast<EmbeddedWidget*>(&static_cast<ui::WebBrowser&>(c).Browser());
       if (!b) return nullptr;
       b->Widget()->setParent(parent);
       return b->Widget();

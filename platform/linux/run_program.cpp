@@ -1,7 +1,5 @@
 #include "platform/linux/run_program.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -16,8 +14,6 @@ namespace platform::linux_backend {
 namespace {
 
 void PrepareEnvironment() {
-  // Chromium refuses to run its sandbox as root; everyone else keeps it.
-  if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
   // The FFmpeg backend crashes on machines without an audio device.
   setenv("QT_MEDIA_BACKEND", "gstreamer", 0);
   // Windows are found and activated through Xlib, so they must be X windows (also under a
@@ -30,7 +26,6 @@ void PrepareEnvironment() {
 int RunProgram(int argc, char** argv, std::function<void()> start) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   PrepareEnvironment();
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   int qtArgc = 1;
   char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("program"), nullptr};
   QApplication app(qtArgc, qtArgv);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/linux/run_program.h"
+#include "platform/linux/web/use_web_engine.h"
 #include "platform/services/services.h"
 #include "test_forms.h"
 
 int main(int argc, char** argv) {
+  platform::linux_backend::UseWebEngine();
   return platform::linux_backend::RunProgram(argc, argv, [] {
     static std::vector<std::unique_ptr<ui::Form>> forms;
     std::istringstream line(platform::Current().process().CommandLine());

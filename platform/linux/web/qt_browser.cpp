@@ -1,4 +1,4 @@
-#include "platform/linux/qt_browser.h"
+#include "platform/linux/web/qt_browser.h"
 
 #include <QEventLoop>
 #include <QJsonArray>

@@ -7,11 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/linux/embedded_widget.h"
 #include "platform/services/services.h"
 
 namespace platform::linux_backend {
 
-class QtBrowser : public Browser {
+class QtBrowser : public Browser, public EmbeddedWidget {
  public:
   QtBrowser();
   ~QtBrowser() override;
@@ -26,7 +27,7 @@ class QtBrowser : public Browser {
   bool Print(std::string& error) override;
 
   // The view the renderer places in the form's window.
-  QWidget* Widget() const { return view_; }
+  QWidget* Widget() const override { return view_; }
 
  private:
   void Finished(bool ok);

@@ -1,0 +1,21 @@
+#include "platform/linux/web/use_web_engine.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/linux/qt_platform.h"
+#include "platform/linux/web/qt_browser.h"
+
+namespace platform::linux_backend {
+
+void UseWebEngine() {
+  // Chromium refuses to run its sandbox as root; everyone else keeps it.
+  if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  SetBrowserFactory([] { return std::make_unique<QtBrowser>(); });
+}
+
+}  // namespace platform::linux_backend
