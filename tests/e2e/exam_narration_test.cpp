@@ -44,6 +44,10 @@ class ExamNarration : public ::testing::Test {
     if (bytes[0] == 0) bytes[0] = 'v';
     return links::DecodeRequestText(bytes);
   }
+  // For failure messages: what the block holds.
+  std::string Holds() {
+    return (bkwav.View->Data()[0] == 0 ? "taken \"" : "pending \"") + Written().substr(1) + "\"";
+  }
   // The block as the viewer leaves it once it took this request: byte 0 cleared, the rest as
   // the exam wrote it.
   bool Taken(const std::string& request) {
@@ -52,11 +56,14 @@ class ExamNarration : public ::testing::Test {
            std::equal(written.begin() + 1, written.end(), bkwav.View->Data() + 1);
   }
 
+  // Zeroes the block (nothing pending), so that what stands in it later was written later.
+  void Forget() { std::fill_n(bkwav.View->Data(), 255, 0); }
+
   // Hint on the question on screen; the request it wrote, "" when none came. A window still busy
   // with its first drawing may miss a click, so Hint is pressed again a few times; each press
   // writes the same request.
   std::string Hint() {
-    std::fill_n(bkwav.View->Data(), 255, 0);  // nothing pending
+    Forget();
     std::string request;
     const auto sent = [&] {
       request = Written();
@@ -74,7 +81,8 @@ class ExamNarration : public ::testing::Test {
     const std::string request = Hint();
     ASSERT_NE(request, "") << "Hint's request for a section of module 23";
     // The next poll within a second, then the player's start (slower on a loaded machine).
-    EXPECT_TRUE(WaitUntil([&] { return Taken(request); }, 5000)) << "the viewer takes " << request;
+    EXPECT_TRUE(WaitUntil([&] { return Taken(request); }, 5000))
+        << "the viewer takes " << request << "; " << Holds();
     EXPECT_TRUE(WaitUntil([&] { return ViewerRun::Fetches(ClipOf(request), mark) > 0; }, 15000))
         << ClipOf(request) << " fetched";
     played = request;
@@ -90,18 +98,23 @@ TEST_F(ExamNarration, HintPlaysTheSectionsClipAndTheMarkersExitStopsIt) {
   ASSERT_NO_FATAL_FAILURE(HintPlaysTheClip());
 
   ASSERT_TRUE(QuizRun::FinishExam()) << "Exit, Yes: the marker";
-  EXPECT_TRUE(Taken(played)) << "the exam's end into the marker leaves the clip playing";
+  Shot("exam_narration_marker");
+  EXPECT_TRUE(Taken(played)) << "the exam's end into the marker leaves the clip playing; "
+                             << Holds();
 
+  Forget();
   const auto mark = ViewerRun::LogMark();
   ASSERT_TRUE(quiz.LeaveMarker()) << "Esc, Yes at the marker ends the program";
   EXPECT_TRUE(WaitUntil([&] { return Taken("v0000"); }, 5000))
-      << "the exam window's unloading sends the stop, and the viewer takes it";
+      << "the exam window's unloading sends the stop, and the viewer takes it; " << Holds();
 
   // The viewer lives on and plays the next request; the stop itself fetched nothing.
   const auto next = links::EncodeRequestText("v2302");
   std::copy(next.begin(), next.end(), bkwav.View->Data());
   bkwav.View->Flush(next.size());
-  EXPECT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("c23/v2302.wav", mark) > 0; }, 15000));
+  EXPECT_TRUE(WaitUntil([&] { return Taken("v2302"); }, 5000)) << Holds();
+  EXPECT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("c23/v2302.wav", mark) > 0; }, 15000))
+      << ViewerRun::LogSince(mark);
   EXPECT_EQ(ViewerRun::LogSince(mark).find("v0000"), std::string::npos)
       << ViewerRun::LogSince(mark);
   EXPECT_TRUE(viewer.Running());
@@ -111,11 +124,12 @@ TEST_F(ExamNarration, AnotherModulesExamClosingThisOneStopsTheNarration) {
   ASSERT_NO_FATAL_FAILURE(HintPlaysTheClip());
 
   // quiz21 sends the running exam of module 23 the close request as it starts.
+  Forget();
   QuizRun other;
   other.process = std::make_unique<ChildProcess>(other.Command(kQuiz21));
   EXPECT_EQ(quiz.process->WaitExit(20000), 0) << "quiz23 ends with its exam window";
   EXPECT_TRUE(WaitUntil([&] { return Taken("v0000"); }, 5000))
-      << "the exam window's unloading sends the stop, and the viewer takes it";
+      << "the exam window's unloading sends the stop, and the viewer takes it; " << Holds();
   EXPECT_TRUE(viewer.Running());
 }
 
