@@ -2,6 +2,7 @@
 // first viewer that dies while a hand-off instance waits, a DataDir that cannot be written, and
 // a course server that is down or has not the page asked for.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -28,6 +29,9 @@ TEST_F(Faults, AnExamKilledWhileItHoldsBKwavLeavesTheViewerPolling) {
   ASSERT_EQ(pipe(ready), 0);
   const pid_t exam = fork();
   if (exam == 0) {
+    // Dies with the test even when a failed assertion returns before the kill below; left
+    // running, it would hold the test runner's output open for ever.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     ExamSide side;
     side.Send(tag + "a");
     const char byte = 1;
