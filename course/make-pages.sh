@@ -39,8 +39,8 @@ for i in "${!letters[@]}"; do
 <ul>
 <li><a href=\"title.bk\">Title video</a></li>
 <li><a href=\"bk050001.bk\">Module 5: Series and parallel resistance</a></li>
-<li><a href=\"bk230001.bk\">Module 23: Operational amplifiers</a></li>
-<li><a href=\"bk240001.bk\">Module 24: Digital logic</a></li>
+<li><a href=\"bk230001.bk\">Module 23: Digital logic</a></li>
+<li><a href=\"bk240001.bk\">Module 24: Microprocessors</a></li>
 <li><a href=\"bktech$l.bk\">Tech tips</a></li>
 <li><a href=\"search.bk\">Search the course</a></li>
 <li><a href=\"index.bk\">Word index</a></li>
@@ -49,8 +49,8 @@ for i in "${!letters[@]}"; do
   page "bkcr$l.bk" "Course contents, continued" "bk$l.bk" "bk$l.bk" "bk$l.bk" "
 <p class=\"layout\">Layout $l, second contents page.</p>
 <ul>
-<li><a href=\"bk230001.bk\">Module 23: Operational amplifiers</a></li>
-<li><a href=\"bk240001.bk\">Module 24: Digital logic</a></li>
+<li><a href=\"bk230001.bk\">Module 23: Digital logic</a></li>
+<li><a href=\"bk240001.bk\">Module 24: Microprocessors</a></li>
 <li><a href=\"bk$l.bk\">Back to the contents</a></li>
 </ul>"
   page "bktech$l.bk" "Tech tips" "bk$l.bk" "bk$l.bk" "bk$l.bk" "
@@ -98,10 +98,10 @@ module() {  # number title objectives-page review-page topic...
 
 module 05 "Series and parallel resistance" 0114 0115 \
   "resistors in series" "resistors in parallel" "voltage dividers"
-module 23 "Operational amplifiers" 0325 0326 \
-  "the ideal op amp" "inverting amplifiers" "non-inverting amplifiers"
-module 24 "Digital logic" 0025 0326 \
-  "logic gates" "truth tables" "flip-flops"
+module 23 "Digital logic" 0325 0326 \
+  "logic gates" "truth tables" "number systems"
+module 24 "Microprocessors" 0025 0326 \
+  "registers" "memory" "buses"
 
 # --- media trigger pages and the special pages ---
 page "title.bk" "Title video" "bka.bk" "bka.bk" "bka.bk" "<p>Playing the title video...</p>"

@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace platform::linux_backend {
 namespace {
@@ -58,11 +56,25 @@ bool PosixFiles::Append(const std::string& path, const std::string& text) {
 }
 
 std::optional<std::string> PosixFiles::ReadAll(const std::string& path) {
-  if (Classify(path, false) != Existence::Yes) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  // Tested on what was opened, so a file that vanished or became a folder since an earlier test
+  // reads as unreadable; a failing read is unreadable too, never an exception.
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string data;
+  struct stat st {};
+  bool ok = fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+  char buffer[65536];
+  while (ok) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  if (!ok) return std::nullopt;
   return data;
 }
 

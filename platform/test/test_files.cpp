@@ -56,6 +56,7 @@ bool TestFiles::Append(const std::string& path, const std::string& text) {
 }
 
 std::optional<std::string> TestFiles::ReadAll(const std::string& path) {
+  if (p_.BeforeRead) p_.BeforeRead(path);
   if (p_.FailingPaths.contains(path)) return std::nullopt;
   auto it = p_.Files.find(path);
   if (it == p_.Files.end()) return std::nullopt;

@@ -102,6 +102,9 @@ class TestPlatform : public Platform {
   std::set<std::string> Folders;
   std::set<std::string> FailingPaths;  // existence tests and reads of these report Error
   bool ReadOnly = false;               // appends, deletes and folder creation fail
+  // Runs at the start of every ReadAll with its path: a test changes or removes the file there,
+  // as another program could between a reader's existence test and its read.
+  std::function<void(const std::string& path)> BeforeRead;
 
   // --- printer ---
   std::vector<ui::Picture> Printed;

@@ -1,9 +1,11 @@
 // Faults around the viewer, with real processes: an exam program that dies holding BKwav, a
-// first viewer that dies while a hand-off instance waits, and a DataDir that cannot be written.
+// first viewer that dies while a hand-off instance waits, a DataDir that cannot be written, and
+// a course server that is down or has not the page asked for.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "viewer_run.h"
 #include "x_screen.h"
@@ -84,6 +86,93 @@ TEST_F(Faults, ADataDirThatCannotBeMadeLeavesPagesLoading) {
   SleepMs(3000);
   EXPECT_TRUE(run.Running());
   EXPECT_FALSE(fs::exists(run.appData / "Morvane/Vandorix/history.bk"));
+}
+
+// The viewer in a network namespace of its own, where the loopback port of the content base is
+// free: nothing listens there, or a copy of the course server that holds only "bka.bk" (what
+// serve.sh asks for when it starts) answers 404 for every other page.
+class CourseServerFault {
+ public:
+  CourseServerFault(ViewerRun& run, bool serving)
+      : root_(run.appData / "server"), serving_(serving) {
+    fs::create_directories(root_ / "bk_cbt/bk2");
+    for (const char* file : {"serve.sh", "nginx.conf.in"})
+      fs::copy_file(ViewerRun::kSource / "course" / file, root_ / file);
+    fs::create_symlink(ViewerRun::kSource / "course/bk_cbt/bk2/bka.bk",
+                       root_ / "bk_cbt/bk2/bka.bk");
+    std::vector<std::string> argv = {"unshare",
+                                     "-n",
+                                     "sh",
+                                     "-c",
+                                     "ip link set lo up && " +
+                                         (serving ? Serve("start") + " >/dev/null && " : "") +
+                                         "exec \"$@\"",
+                                     "sh"};
+    const auto viewer = run.Command();
+    argv.insert(argv.end(), viewer.begin(), viewer.end());
+    run.viewer = std::make_unique<ChildProcess>(argv);
+  }
+  ~CourseServerFault() {
+    if (serving_) Shell(Serve("stop"));
+  }
+  CourseServerFault(const CourseServerFault&) = delete;
+  CourseServerFault& operator=(const CourseServerFault&) = delete;
+
+ private:
+  std::string Serve(const std::string& verb) const {
+    const char* port = std::getenv("BK_COURSE_PORT");
+    return "BK_COURSE_RUN=" + (root_ / "run").string() +
+           " BK_COURSE_PORT=" + (port ? port : "8642") + " bash " + (root_ / "serve.sh").string() +
+           " " + verb;
+  }
+  fs::path root_;
+  bool serving_;
+};
+
+int VisibleWindows() {
+  return Shell("exit $(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)");
+}
+
+void ClickToolbar(int leftTwips) {
+  const int x = (leftTwips + 975 / 2) / 15, y = (30 + 280 / 2) / 15;
+  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
+        " sleep 0.2 click 1");
+}
+
+TEST_F(Faults, ACourseServerDownOrWithoutThePageLeavesTheToolbarActing) {
+  if (Shell("unshare -n true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no right to make a network namespace";
+  struct Case {
+    const char* Name;
+    bool Serving;
+  };
+  for (const Case c : {Case{"nothing listens", false}, Case{"the page answers 404", true}}) {
+    SCOPED_TRACE(c.Name);
+    ViewerRun run;
+    CourseServerFault server(run, c.Serving);
+    // The failed contents page completes like any page: it is dispatched, and the window shows.
+    ASSERT_TRUE(run.Logged("bkf.bk"));
+    ASSERT_TRUE(Eventually([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 10000))
+        << "the toolbar shows";
+    SleepMs(1000);
+
+    // Help shows the legend and hides it again; where its first line of text ends, the browser
+    // shows nothing on either failure's page.
+    const auto legendText = [] { return DarkPixels(400, 125, 240, 14); };
+    EXPECT_EQ(legendText(), 0);
+    ClickToolbar(7965);
+    EXPECT_TRUE(Eventually([&] { return legendText() > 50; }, 5000)) << "Help shows the legend";
+    ClickToolbar(7965);
+    EXPECT_TRUE(Eventually([&] { return legendText() == 0; }, 5000)) << "Help hides it";
+
+    // Contents on the contents page asks for its companion, which fails the same way and is
+    // dispatched all the same.
+    ClickToolbar(45);
+    EXPECT_TRUE(run.Logged("bkcrf.bk", 15000)) << "Contents navigates";
+
+    EXPECT_EQ(VisibleWindows(), 1) << "no message box, only the course window";
+    EXPECT_TRUE(run.Running());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // starting programs, and the file system's answers.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
 
 #include "child_process.h"
 #include "platform/linux/posix_files.h"
@@ -73,6 +77,40 @@ TEST(FilesTest, AnUnreadableFolderIsAnErrorNotAbsence) {
   chmod(locked.c_str(), 0);
   EXPECT_EQ(files.FileExists(locked + "/x.bk"), Existence::Error);
   chmod(locked.c_str(), 0700);
+}
+
+TEST(FilesTest, AFileThatChangesAfterItsExistenceTestReadsAsItIsThenOrNotAtAll) {
+  TempFolder folder;
+  PosixFiles files;
+  const std::string table = folder.Write("files.bk", "1\tbkf.bk\tContents\r\n");
+  const std::string folderNow = folder.Path() + "/folder.bk";
+  struct Case {
+    const char* Name;
+    std::string Path;
+    std::function<void()> Change;  // between the existence test and the read
+    std::optional<std::string> Read;
+  };
+  const std::vector<Case> cases = {
+      {"rewritten shorter", table, [&] { folder.Write("files.bk", "1\tbkf"); }, "1\tbkf"},
+      {"removed", table, [&] { unlink(table.c_str()); }, std::nullopt},
+      {"replaced by a folder", folderNow,
+       [&] {
+         unlink(folderNow.c_str());
+         mkdir(folderNow.c_str(), 0700);
+       },
+       std::nullopt},
+      // Opens, but every read fails: what a vanished network share or a bad disk gives.
+      {"read fails after the open", "/proc/self/mem", [] {}, std::nullopt},
+  };
+  folder.Write("folder.bk", "x");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_EQ(files.FileExists(c.Path), Existence::Yes);
+    c.Change();
+    std::optional<std::string> read;
+    EXPECT_NO_THROW(read = files.ReadAll(c.Path));
+    EXPECT_EQ(read, c.Read);
+  }
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseW
   EXPECT_EQ(DarkPixels(30, 130, 600, 14), 0) << "a single result";
   Shot("bk_search");
   Click(90, 120, 2);
-  EXPECT_TRUE(Logged("bk240002.bk", 10000)) << History();
+  EXPECT_TRUE(Logged("bk230002.bk", 10000)) << History();
   EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 5000));
   EXPECT_FALSE(Near(PixelAt(290, 52), 0x00FFFFFF, 6)) << "the course window came back";
 }
