@@ -10,12 +10,11 @@ namespace {
 constexpr int kStopDelayMs = 100;
 }  // namespace
 
-QtMediaPlayer::QtMediaPlayer() : video_(new QVideoWidget) {
+QtMediaPlayer::QtMediaPlayer() : video_(new VideoFrameWidget) {
   video_->hide();
-  video_->setAspectRatioMode(Qt::KeepAspectRatio);
   audio_.setVolume(0.5f);
   player_.setAudioOutput(&audio_);
-  player_.setVideoOutput(video_);
+  player_.setVideoOutput(video_->Sink());
 }
 
 QtMediaPlayer::~QtMediaPlayer() {
@@ -27,6 +26,7 @@ QtMediaPlayer::~QtMediaPlayer() {
 void QtMediaPlayer::SetURL(const std::string& url) {
   url_ = url;
   stopping_ = false;
+  if (video_) video_->Clear();
   QString text = ToQString(url);
   QUrl source = QUrl::fromUserInput(text);
   player_.setSource(source);

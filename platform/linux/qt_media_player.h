@@ -5,8 +5,8 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QPointer>
-#include <QVideoWidget>
 
+#include "platform/linux/video_frame_widget.h"
 #include "platform/services/services.h"
 
 namespace platform::linux_backend {
@@ -31,7 +31,7 @@ class QtMediaPlayer : public MediaPlayer {
  private:
   QMediaPlayer player_;
   QAudioOutput audio_;
-  QPointer<QVideoWidget> video_;
+  QPointer<VideoFrameWidget> video_;
   std::string url_;
   std::string mode_ = "full";
   bool stopping_ = false;  // Stop was asked; the pipeline follows shortly

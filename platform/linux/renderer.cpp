@@ -185,7 +185,7 @@ Renderer::FormView* Renderer::ViewOf(const ui::Form* form) {
 }
 
 Renderer::FormView* Renderer::ViewOfWindow(QWindow* window) {
-  // A native child (the video) has a window of its own inside the form's.
+  // A native child (one of the browser's) has a window of its own inside the form's.
   for (; window; window = window->parent()) {
     for (auto& [form, view] : views_) {
       if (view->Window && view->Window->windowHandle() == window) return view.get();

@@ -23,6 +23,27 @@ const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_p
 const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
 
 bool IsBlack(const Rgb& p) { return p.R + p.G + p.B < 40; }
+// The sample course's page background.
+bool IsPage(const Rgb& p) { return Near(p, 0x00F5FAFB, 6); }
+
+// The sample clip is a test pattern: six colour bars (red, green, yellow, blue, magenta, cyan
+// from the left) under moving shapes, with a running clock at the top left. Its 4:3 picture
+// stands in proportion in the 1152 x 756 player at 384, 50: 1008 x 756 at 456, 50.
+constexpr int kClipLeft = 456, kClipTop = 50, kBarWidth = 168;
+
+// The pixels of the clip's running clock: they change with every frame.
+std::string ClipClock() { return PixelBytes(kClipLeft + 16, kClipTop + 16, 400, 64); }
+
+// How many bars show their own colour near the picture's bottom edge (a moving shape may
+// cover one).
+int ClipBarsShown() {
+  static constexpr unsigned kBars[] = {0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00};
+  int shown = 0;
+  for (int i = 0; i < 6; ++i) {
+    shown += Near(PixelAt(kClipLeft + kBarWidth * i + kBarWidth / 2, kClipTop + 730), kBars[i], 48);
+  }
+  return shown;
+}
 
 class Viewer : public ::testing::Test {
  protected:
@@ -55,7 +76,7 @@ class Viewer : public ::testing::Test {
   std::string History() const { return ReadFile(HistoryFile()); }
   // Waits until the course window shows a page: the contents page's background fills it.
   static bool PageShown(int timeoutMs = 10000) {
-    return WaitUntil([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, timeoutMs);
+    return WaitUntil([] { return IsPage(PixelAt(1500, 700)); }, timeoutMs);
   }
   // Waits until the history file holds the entry for page.
   bool Logged(const std::string& page, int timeoutMs = 30000) {
@@ -154,9 +175,22 @@ TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
   const auto before = History();
   Keys("Next");  // the contents page's next link: the title video
   ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 10000)) << "the cover is up";
-  // The player stands centred near the top: 1152 x 756 at 384, 50, showing the clip; the
-  // cover fills the rest. A busy machine may take a while to decode the first frame.
-  EXPECT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(960, 428)); }, 5000));
+  // The player stands centred near the top, showing the clip; the cover fills the rest. A busy
+  // machine may take a while to decode the first frame; until then the player is black, and
+  // the page never shows through it (at its centre and in its margin beside the picture).
+  bool pageThroughPlayer = false;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        pageThroughPlayer =
+            pageThroughPlayer || IsPage(PixelAt(960, 428)) || IsPage(PixelAt(kClipLeft - 30, 428));
+        return ClipBarsShown() >= 5;
+      },
+      10000))
+      << "the clip's colour bars in the player, " << ClipBarsShown() << " of 6";
+  EXPECT_FALSE(pageThroughPlayer);
+  EXPECT_TRUE(IsBlack(PixelAt(kClipLeft - 30, 428))) << "the player's margin";
+  const std::string clock = ClipClock();
+  EXPECT_TRUE(WaitUntil([&] { return ClipClock() != clock; }, 3000)) << "the clip moves";
   EXPECT_TRUE(WaitUntil([] { return IsBlack(PixelAt(200, 900)); }, 3000));
   Shot("bk_video");
   // The browser stepped back: the contents page was dispatched again, the trigger never logged.
@@ -164,7 +198,7 @@ TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
   EXPECT_EQ(History().find("title.bk"), std::string::npos);
   // The three-second clip is over by the first look of the timers, 6.5 s after the start.
   EXPECT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(10, 10)); }, 12000));
-  EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, 5000));
+  EXPECT_TRUE(WaitUntil([] { return IsPage(PixelAt(1500, 700)); }, 5000));
 }
 
 TEST_F(Viewer, EscStopsAPlayingVideoAtOnce) {
