@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 namespace platform::posix {
 namespace {
@@ -123,8 +125,20 @@ bool JoinAtGate(int fd, std::size_t size) {
 
 }  // namespace
 
+std::string SharedMemoryName(const std::string& blockName, const char* display) {
+  std::string name = "/" + blockName + "." + std::to_string(getuid());
+  if (display == nullptr || *display == '\0') return name;
+  std::string session = display;
+  // host:number.screen: every screen of a display belongs to its one session.
+  const auto colon = session.rfind(':');
+  const auto dot = session.find('.', colon == std::string::npos ? 0 : colon);
+  if (colon != std::string::npos && dot != std::string::npos) session.erase(dot);
+  std::replace(session.begin(), session.end(), '/', '_');  // one path component
+  return name + "." + session;
+}
+
 std::string SharedMemoryName(const std::string& blockName) {
-  return "/" + blockName + "." + std::to_string(getuid());
+  return SharedMemoryName(blockName, std::getenv("DISPLAY"));
 }
 
 SharedBlockOpen PosixSharedMemory::OpenOrCreate(const std::string& name, std::size_t size) {

@@ -2,74 +2,20 @@
 // closing of another module's exam, an exam ended through Exit into the marker's report, the
 // marker's exit, and the narration requests it leaves in BKwav.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <memory>
 #include <string>
-#include <thread>
 
-#include "child_process.h"
 #include "platform/posix/posix_shared_memory.h"
-#include "temp_folder.h"
-#include "polling.h"
-#include "x_screen.h"
+#include "quiz_screen.h"
 
 namespace e2e {
 namespace {
 
-const std::string kQuiz = std::string(E2E_OUT_DIR) + "/../bin/quiz23";
-const std::string kTitle = "Vandor Practice Exam - Module 23";
-
-// Screen places in pixels. Nothing moves the windows (there is no window manager): the set-up
-// dialog stands where it is designed, the exam window and the marker fill the screen from 0, 0.
-constexpr int kDialogX = 320, kDialogY = 282;  // the middle of the set-up dialog
-constexpr int kNextX = 32, kNextY = 148;
-constexpr int kExitX = 608, kExitY = 84;
-constexpr int kHintX = 608, kHintY = 116;
-constexpr int kFirstOptionX = 80, kFirstOptionY = 192;  // optAnswer(0)
-constexpr unsigned kExamYellow = 0x00C0FFFF, kMarkerCyan = 0x00FFFF80;
 // The report in its fixed-pitch font: a text line is 15 pixels high; the header stands on the
 // second line, the question lines from the fifth; the marks stand under the heads "Wg" and "Rt".
 constexpr int kReportLine = 15, kFirstReportLine = 60;
 constexpr int kWgLeft = 500, kRtLeft = 527, kMarkWidth = 25;
-
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
-  return out;
-}
-
-// How many viewable windows carry exactly this title.
-int VisibleWindows(const std::string& title) {
-  const std::string ids =
-      Output("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
-  int lines = 0;
-  for (char c : ids) lines += c == '\n';
-  return lines;
-}
-
-bool Shows(unsigned color) { return Near(PixelAt(1500, 800), color, 6); }
-
-void Click(int x, int y) {
-  Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-}
-
-// Keys go to the window under the pointer.
-void Keys(int x, int y, const std::string& keys) {
-  Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-        " sleep 0.2 key --delay 60 " + keys);
-}
-
-void Shot(const std::string& name) {
-  Shell("import -window root " + std::string(E2E_OUT_DIR) + "/" + name + ".png");
-}
 
 // BKwav as this test sees it: the request text of its 255 bytes, UTF-16LE and blank-padded, as
 // the exam writes it. A viewer elsewhere may have taken the request (byte 0 set to 0): that
@@ -90,23 +36,14 @@ std::string RequestIn(platform::SharedBlock& block) {
 
 class Quiz : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // The instance lock lives in the runtime folder: a folder of the test's own keeps exam
-    // programs run elsewhere by the same user out of the way.
-    chmod(runtime.Path().c_str(), 0700);
+  std::vector<std::string> Command() const { return run.Command(); }
+  void StartQuiz() {
+    run.Start();
+    quiz = run.process.get();
   }
-
-  std::vector<std::string> Command() const {
-    return {"env", "XDG_RUNTIME_DIR=" + runtime.Path(), kQuiz};
-  }
-  void StartQuiz() { quiz = std::make_unique<ChildProcess>(Command()); }
-  static bool DialogShown() {
-    return WaitUntil([] { return VisibleWindows(kTitle) == 1 && !Shows(kExamYellow); }, 20000);
-  }
-  // Enters the number of questions, keeps the 90 minutes and presses Enter (OK).
+  static bool DialogShown() { return QuizRun::DialogShown(); }
   static void BeginExam(int questions) {
-    Keys(kDialogX, kDialogY, "End BackSpace BackSpace " + std::to_string(questions) + " Return");
-    ASSERT_TRUE(WaitUntil([] { return Shows(kExamYellow); }, 20000)) << "the exam window";
+    ASSERT_TRUE(QuizRun::BeginExam(questions)) << "the exam window";
   }
   // Answers the question on screen, whatever its kind: a typed answer into the box that has the
   // focus, then the first option (on a typed question that spot is figure or background).
@@ -116,8 +53,8 @@ class Quiz : public ::testing::Test {
     Sleep(300);
   }
 
-  TempFolder runtime;
-  std::unique_ptr<ChildProcess> quiz;
+  QuizRun run;
+  ChildProcess* quiz = nullptr;
 };
 
 TEST_F(Quiz, ShowsItsSetUpDialogAndASecondCopyEndsAtOnce) {
@@ -221,15 +158,13 @@ TEST_F(Quiz, ExitYesShowsTheReportAndEscYesAtTheMarkerEnds) {
 // questions, Exit into the marker's report, and the marker's exit ending the program.
 class EveryModule : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override { chmod(runtime.Path().c_str(), 0700); }
-  TempFolder runtime;
+  QuizRun run;
 };
 
 TEST_P(EveryModule, RunsAnExamIntoTheReportAndEnds) {
   const std::string nn = std::to_string(GetParam());
   const std::string title = "Vandor Practice Exam - Module " + nn;
-  ChildProcess quiz(
-      {"env", "XDG_RUNTIME_DIR=" + runtime.Path(), std::string(E2E_OUT_DIR) + "/../bin/quiz" + nn});
+  ChildProcess quiz(run.Command(std::string(E2E_OUT_DIR) + "/../bin/quiz" + nn));
   ASSERT_TRUE(WaitUntil([&] { return VisibleWindows(title) == 1 && !Shows(kExamYellow); }, 20000))
       << "the set-up dialog";
   Keys(kDialogX, kDialogY, "End BackSpace BackSpace 2 Return");

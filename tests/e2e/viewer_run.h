@@ -71,9 +71,15 @@ class ViewerRun {
     return fs::path(runtime ? runtime : "/tmp") /
            ("bk-course-" + std::to_string(getuid()) + "-" + (port ? port : "8642"));
   }
-  // How often the server was asked for a path under the content base.
-  static int Fetches(const std::string& path) {
+  // The server's access log from a mark on; LogMark() is the mark for what comes next.
+  static std::string LogSince(std::size_t mark = 0) {
     const std::string log = FileText(ServerFolder() / "access.log");
+    return mark < log.size() ? log.substr(mark) : "";
+  }
+  static std::size_t LogMark() { return FileText(ServerFolder() / "access.log").size(); }
+  // How often the server was asked for a path under the content base (since a mark).
+  static int Fetches(const std::string& path, std::size_t mark = 0) {
+    const std::string log = LogSince(mark);
     const std::string needle = "GET /bk_cbt/bk2/" + path + " ";
     int count = 0;
     for (auto at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1))

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -69,8 +70,45 @@ class PosixSharedMemoryTest : public ::testing::Test {
                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
-TEST_F(PosixSharedMemoryTest, NameIsPerUser) {
-  EXPECT_EQ(SharedMemoryName("BKwav"), "/BKwav." + std::to_string(getuid()));
+TEST_F(PosixSharedMemoryTest, NameIsPerUserAndDisplay) {
+  const std::string user = "/BKwav." + std::to_string(getuid());
+  const struct {
+    const char* display;
+    std::string name;
+  } cases[] = {
+      {nullptr, user},
+      {"", user},
+      {":0", user + ".:0"},
+      {":0.0", user + ".:0"},  // the screen number names no other session
+      {":99.1", user + ".:99"},
+      {"localhost:10.0", user + ".localhost:10"},
+      {"host.example:1", user + ".host.example:1"},
+      {"/tmp/launch-x/org.x:0", user + "._tmp_launch-x_org.x:0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SharedMemoryName("BKwav", c.display), c.name) << (c.display ? c.display : "none");
+  }
+  EXPECT_EQ(SharedMemoryName("BKwav"), SharedMemoryName("BKwav", std::getenv("DISPLAY")));
+}
+
+TEST_F(PosixSharedMemoryTest, ProgramsOnTwoDisplaysHoldTwoBlocks) {
+  const char* before = std::getenv("DISPLAY");
+  const std::string saved = before ? before : "";
+  setenv("DISPLAY", ":7001", 1);
+  auto first = Open();
+  setenv("DISPLAY", ":7002.0", 1);
+  auto second = Open();
+  setenv("DISPLAY", ":7001.0", 1);
+  auto firstAgain = Open();
+  if (before) {
+    setenv("DISPLAY", saved.c_str(), 1);
+  } else {
+    unsetenv("DISPLAY");
+  }
+  ASSERT_TRUE(first.View && second.View && firstAgain.View);
+  Put(first, 0, "one");
+  EXPECT_EQ(Get(firstAgain, 0, 3), "one") << "the same display, another screen";
+  EXPECT_TRUE(AllZero(second)) << "another display";
 }
 
 TEST_F(PosixSharedMemoryTest, NewBlockIsZeroedPrivateAndMappedWhole) {
