@@ -1,7 +1,7 @@
 // The narration link under load, with real processes: an exam-side writer sends 1,000 requests
 // into BKwav at random intervals while the viewer polls it once a second. The viewer must play
 // (fetch the clip of) every request it found standing in the block, never one twice, and none
-// that a later request replaced before a poll. The viewer's memory is reported, not judged.
+// that a later request replaced before a poll; and its memory must stay flat under the load.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,13 +12,31 @@
 namespace e2e {
 namespace {
 
-long ResidentKb(int pid) {
+// What the viewer holds, from /proc/<pid>/status.
+struct Footprint {
+  long residentKb = -1;
+  long threads = -1;
+};
+
+Footprint FootprintOf(int pid) {
+  Footprint footprint;
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind("VmRSS:", 0) == 0) footprint.residentKb = std::atol(line.c_str() + 6);
+    if (line.rfind("Threads:", 0) == 0) footprint.threads = std::atol(line.c_str() + 8);
   }
-  return -1;
+  return footprint;
 }
+
+// The viewer grows by about 100 MB in the second or two after its first page is logged, while
+// that page is drawn, and a little more with the first clips; the first requests let that pass.
+constexpr int kRequests = 1000;
+constexpr int kWarmUpRequests = 200;
+// The rest of the load takes about 40 polls, each playing a clip, and leaves the viewer within
+// a few kB of where it was. A player that kept each clip's pipeline adds a thread or more per
+// clip (about 40 here); a leak of 200 kB per poll adds 8 MB.
+constexpr long kGrowthBoundKb = 8 * 1024;
+constexpr long kThreadGrowthBound = 8;
 
 TEST(NarrationLoad, EveryRequestStandingAtAPollIsPlayedOnce) {
   ASSERT_TRUE(ViewerRun::ServeCourse());
@@ -27,7 +45,6 @@ TEST(NarrationLoad, EveryRequestStandingAtAPollIsPlayedOnce) {
   ASSERT_TRUE(run.Logged("bkf.bk"));
   ExamSide exam;
   ASSERT_TRUE(exam.Held());
-  const long startKb = ResidentKb(run.viewer->Pid());
 
   // Requests unique to this run, so the shared access log tells them apart.
   const std::string tag = "v23p" + std::to_string(getpid()) + "n";
@@ -35,7 +52,9 @@ TEST(NarrationLoad, EveryRequestStandingAtAPollIsPlayedOnce) {
   std::uniform_int_distribution<int> interval(0, 100);
   std::vector<std::string> taken, replaced;
   std::string last;
-  for (int i = 0; i < 1000; ++i) {
+  Footprint warm;
+  for (int i = 0; i < kRequests; ++i) {
+    if (i == kWarmUpRequests) warm = FootprintOf(run.viewer->Pid());
     // Byte 0 cleared since the last write: the viewer took that request.
     if (!last.empty()) (exam.Pending() ? replaced : taken).push_back(last);
     last = tag + std::to_string(i);
@@ -44,7 +63,7 @@ TEST(NarrationLoad, EveryRequestStandingAtAPollIsPlayedOnce) {
   }
   ASSERT_TRUE(Eventually([&] { return !exam.Pending(); }, 5000)) << "the last request is taken";
   taken.push_back(last);
-  const long endKb = ResidentKb(run.viewer->Pid());
+  const Footprint end = FootprintOf(run.viewer->Pid());
   ASSERT_TRUE(run.Running());
 
   const auto clip = [](const std::string& request) { return "c23/" + request + ".wav"; };
@@ -52,9 +71,15 @@ TEST(NarrationLoad, EveryRequestStandingAtAPollIsPlayedOnce) {
   SleepMs(2000);
   for (const auto& request : taken) EXPECT_EQ(ViewerRun::Fetches(clip(request)), 1) << request;
   for (const auto& request : replaced) EXPECT_EQ(ViewerRun::Fetches(clip(request)), 0) << request;
+  const long growthKb = end.residentKb - warm.residentKb;
+  EXPECT_LT(growthKb, kGrowthBoundKb) << "the viewer grows under the load";
+  EXPECT_LE(end.threads - warm.threads, kThreadGrowthBound) << "the viewer gains threads";
   std::cout << "requests taken and played: " << taken.size()
             << ", replaced before a poll: " << replaced.size() << "; viewer resident memory "
-            << startKb << " kB before, " << endKb << " kB after" << std::endl;
+            << warm.residentKb << " kB after " << kWarmUpRequests << " requests, " << end.residentKb
+            << " kB after " << kRequests << " (" << growthKb * 1024 / (kRequests - kWarmUpRequests)
+            << " bytes a request); threads " << warm.threads << ", then " << end.threads
+            << std::endl;
 }
 
 }  // namespace
