@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QUrl>
 #include <QWebEngineView>
 #include <cstdio>
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   });
   view.load(QUrl(QString::fromLocal8Bit(argv[1])));
+  // The whole screen, as the viewer takes it: a window manager would maximize on request, but
+  // without one (Xvfb) the window would stay small and draw far less than the viewer does.
+  view.setGeometry(QApplication::primaryScreen()->availableGeometry());
   view.showMaximized();
   return app.exec();
 }

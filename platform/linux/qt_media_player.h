@@ -5,6 +5,7 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QPointer>
+#include <memory>
 
 #include "platform/linux/video_frame_widget.h"
 #include "platform/services/services.h"
@@ -29,8 +30,11 @@ class QtMediaPlayer : public MediaPlayer {
   bool ShowsVideo() const { return mode_ != "invisible"; }
 
  private:
-  QMediaPlayer player_;
-  QAudioOutput audio_;
+  // Qt Multimedia starts GStreamer with its first player, a good part of the start of a program
+  // that may never play a clip: the player is made for the first clip.
+  QMediaPlayer& Engine();
+  std::unique_ptr<QAudioOutput> audio_;
+  std::unique_ptr<QMediaPlayer> player_;
   QPointer<VideoFrameWidget> video_;
   std::string url_;
   std::string mode_ = "full";

@@ -9,8 +9,15 @@ namespace platform::linux_backend {
 VideoFrameWidget::VideoFrameWidget() {
   // Painted whole in every paint: nothing behind it needs drawing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  QObject::connect(&sink_, &QVideoSink::videoFrameChanged, this,
-                   [this](const QVideoFrame& frame) { FrameArrived(frame); });
+}
+
+QVideoSink* VideoFrameWidget::Sink() {
+  if (!sink_) {
+    sink_ = new QVideoSink(this);
+    QObject::connect(sink_, &QVideoSink::videoFrameChanged, this,
+                     [this](const QVideoFrame& frame) { FrameArrived(frame); });
+  }
+  return sink_;
 }
 
 void VideoFrameWidget::Clear() {

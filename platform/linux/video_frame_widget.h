@@ -14,7 +14,8 @@ class VideoFrameWidget : public QWidget {
  public:
   VideoFrameWidget();
 
-  QVideoSink* Sink() { return &sink_; }
+  // Made on first use: a sink starts the media framework.
+  QVideoSink* Sink();
   // Forgets the last frame: a new clip starts on black, not on the end of the one before.
   void Clear();
 
@@ -24,7 +25,7 @@ class VideoFrameWidget : public QWidget {
  private:
   void FrameArrived(const QVideoFrame& frame);
 
-  QVideoSink sink_;
+  QVideoSink* sink_ = nullptr;  // a child of this widget
   QImage frame_;
 };
 
