@@ -38,5 +38,7 @@ class ChildProcess {
 
 // Runs a shell command line; its exit code.
 int Shell(const std::string& command);
+// Runs a shell command line; what it wrote to its standard output.
+std::string Output(const std::string& command);
 
 }  // namespace e2e

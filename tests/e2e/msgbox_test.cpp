@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -11,17 +10,6 @@
 
 namespace e2e {
 namespace {
-
-// The output of a shell command.
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
-  return out;
-}
 
 TEST(MsgBoxTest, OpensAtItsPlaceWithTimersTickingUnderneath) {
   ChildProcess app({E2E_APP, "msgbox"});

@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,16 +26,6 @@ constexpr int kExitX = 608, kExitY = 84;
 constexpr int kHintX = 608, kHintY = 116;
 constexpr int kFirstOptionX = 80, kFirstOptionY = 192;  // optAnswer(0)
 constexpr unsigned kExamYellow = 0x00C0FFFF, kMarkerCyan = 0x00FFFF80;
-
-inline std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
-  return out;
-}
 
 // How many viewable windows carry exactly this title.
 inline int VisibleWindows(const std::string& title) {
