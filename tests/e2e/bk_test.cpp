@@ -3,24 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
-#include "child_process.h"
-#include "polling.h"
+#include "viewer_run.h"
 #include "x_screen.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path();
-const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
 
 bool IsBlack(const Rgb& p) { return p.R + p.G + p.B < 40; }
 // The sample course's page background.
@@ -47,84 +39,49 @@ int ClipBarsShown() {
 
 class Viewer : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(Shell("bash " + (kSource / "course/serve.sh").string() + " start"), 0);
-  }
-  void SetUp() override {
-    appData = fs::temp_directory_path() / ("bk-e2e-" + std::to_string(getpid()));
-    fs::remove_all(appData);
-    fs::create_directories(appData / "run");
-    fs::permissions(appData / "run", fs::perms::owner_all, fs::perm_options::replace);
-  }
-  void TearDown() override {
-    viewer.reset();
-    fs::remove_all(appData);
-  }
-
-  std::vector<std::string> Command(const std::vector<std::string>& extra = {}) {
-    // A runtime folder of its own keeps this viewer apart from any other the user runs.
-    std::vector<std::string> argv = {"env", "APPDATA=" + appData.string(),
-                                     "XDG_RUNTIME_DIR=" + (appData / "run").string()};
-    argv.insert(argv.end(), extra.begin(), extra.end());
-    argv.push_back(kViewer);
-    return argv;
-  }
-  void StartViewer(const std::vector<std::string>& extra = {}) {
-    viewer = std::make_unique<ChildProcess>(Command(extra));
-  }
-  fs::path HistoryFile() const { return appData / "Morvane/Vandorix/history.bk"; }
-  std::string History() const { return ReadFile(HistoryFile()); }
+  static void SetUpTestSuite() { ASSERT_TRUE(ViewerRun::ServeCourse()); }
   // Waits until the course window shows a page: the contents page's background fills it.
   static bool PageShown(int timeoutMs = 10000) {
     return WaitUntil([] { return IsPage(PixelAt(1500, 700)); }, timeoutMs);
-  }
-  // Waits until the history file holds the entry for page.
-  bool Logged(const std::string& page, int timeoutMs = 30000) {
-    return WaitUntil([&] { return History().find("\"" + page + "\"\r\n") != std::string::npos; },
-                     timeoutMs);
   }
   // Keys go to the window under the pointer (there is no window manager).
   void Keys(const std::string& keys) {
     // No --sync: it waits for a move that never comes when the pointer is there already.
     Shell("xdotool mousemove 960 600 sleep 0.2 key --delay 80 " + keys);
   }
-  void Shot(const std::string& name) {
-    Shell("import -window root " + std::string(E2E_OUT_DIR) + "/" + name + ".png");
-  }
 
-  fs::path appData;
-  std::unique_ptr<ChildProcess> viewer;
+  ViewerRun run;
 };
 
 TEST_F(Viewer, OpensTheLetterFContentsPageOnA1920x1080ScreenAndLogsIt) {
-  StartViewer();
-  ASSERT_TRUE(Logged("bkf.bk"));
+  run.Start();
+  ASSERT_TRUE(run.Logged("bkf.bk"));
   ASSERT_TRUE(PageShown()) << "the page below the toolbar in its own background colour";
   Shot("bk_contents");
   EXPECT_TRUE(Near(PixelAt(1000, 10), 0x00C0C0C0, 12)) << "the toolbar row";
-  EXPECT_EQ(History().find("bkb.bk"), std::string::npos);
+  EXPECT_EQ(run.History().find("bkb.bk"), std::string::npos);
 }
 
 TEST_F(Viewer, OpensTheLetterBContentsPageOnA1366x768Screen) {
   const std::string display = ":" + std::to_string(200 + getpid() % 500);
   ChildProcess server({"Xvfb", display, "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
   Sleep(1000);
-  StartViewer({"DISPLAY=" + display});
-  EXPECT_TRUE(Logged("bkb.bk"));
-  EXPECT_EQ(History().find("bkf.bk"), std::string::npos);
+  run.Start({"DISPLAY=" + display});
+  EXPECT_TRUE(run.Logged("bkb.bk"));
+  EXPECT_EQ(run.History().find("bkf.bk"), std::string::npos);
 }
 
 TEST_F(Viewer, AltQAnsweredYesDeletesTheHistoryAndEnds) {
-  StartViewer();
-  ASSERT_TRUE(Logged("bkf.bk"));
+  run.Start();
+  ASSERT_TRUE(run.Logged("bkf.bk"));
   ASSERT_TRUE(PageShown());
   Sleep(500);
   Keys("alt+q");
   Sleep(1000);
   Shot("bk_quit_question");
   Keys("Return");
-  EXPECT_EQ(viewer->WaitExit(10000), 0);
-  EXPECT_FALSE(fs::exists(HistoryFile()));
+  EXPECT_EQ(run.viewer->WaitExit(10000), 0);
+  EXPECT_FALSE(fs::exists(run.HistoryFile()));
 }
 
 // The stacking order of the top-level windows, bottom to top, as xwininfo lists them.
@@ -138,8 +95,8 @@ std::string Stacking() {
 }
 
 TEST_F(Viewer, ASecondStartWithoutArgumentsBringsTheFirstToTheFrontAndEnds) {
-  StartViewer();
-  ASSERT_TRUE(Logged("bkf.bk"));
+  run.Start();
+  ASSERT_TRUE(run.Logged("bkf.bk"));
   ASSERT_TRUE(PageShown());
   ChildProcess calculator({"xcalc", "-geometry", "600x600+0+0"});
   ASSERT_TRUE(
@@ -160,19 +117,19 @@ TEST_F(Viewer, ASecondStartWithoutArgumentsBringsTheFirstToTheFrontAndEnds) {
       5000))
       << Stacking();
 
-  ChildProcess second(Command());
+  ChildProcess second(run.Command());
   EXPECT_EQ(second.WaitExit(20000), 0);
   EXPECT_TRUE(WaitUntil(viewerAbove, 5000)) << Stacking();
-  EXPECT_EQ(viewer->WaitExit(500), -1) << "the first viewer still runs";
+  EXPECT_EQ(run.viewer->WaitExit(500), -1) << "the first viewer still runs";
   Shot("bk_second_start");
 }
 
 TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
-  StartViewer();
-  ASSERT_TRUE(Logged("bkf.bk"));
+  run.Start();
+  ASSERT_TRUE(run.Logged("bkf.bk"));
   ASSERT_TRUE(PageShown());
   Sleep(500);
-  const auto before = History();
+  const auto before = run.History();
   Keys("Next");  // the contents page's next link: the title video
   ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 10000)) << "the cover is up";
   // The player stands centred near the top, showing the clip; the cover fills the rest. A busy
@@ -194,16 +151,16 @@ TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
   EXPECT_TRUE(WaitUntil([] { return IsBlack(PixelAt(200, 900)); }, 3000));
   Shot("bk_video");
   // The browser stepped back: the contents page was dispatched again, the trigger never logged.
-  EXPECT_TRUE(WaitUntil([&] { return History().size() > before.size(); }, 5000));
-  EXPECT_EQ(History().find("title.bk"), std::string::npos);
+  EXPECT_TRUE(WaitUntil([&] { return run.History().size() > before.size(); }, 5000));
+  EXPECT_EQ(run.History().find("title.bk"), std::string::npos);
   // The three-second clip is over by the first look of the timers, 6.5 s after the start.
   EXPECT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(10, 10)); }, 12000));
   EXPECT_TRUE(WaitUntil([] { return IsPage(PixelAt(1500, 700)); }, 5000));
 }
 
 TEST_F(Viewer, EscStopsAPlayingVideoAtOnce) {
-  StartViewer();
-  ASSERT_TRUE(Logged("bkf.bk"));
+  run.Start();
+  ASSERT_TRUE(run.Logged("bkf.bk"));
   ASSERT_TRUE(PageShown());
   Sleep(500);
   Keys("Next");
@@ -215,12 +172,11 @@ TEST_F(Viewer, EscStopsAPlayingVideoAtOnce) {
 }
 
 TEST_F(Viewer, HelpShowsTheLegendOverTheBrowser) {
-  StartViewer();
-  ASSERT_TRUE(Logged("bkf.bk"));
+  run.Start();
+  ASSERT_TRUE(run.Logged("bkf.bk"));
   ASSERT_TRUE(PageShown());
   Sleep(500);
-  const int x = (7965 + 975 / 2) / 15, y = (30 + 280 / 2) / 15;  // the Help button
-  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  Click(ToolbarX(7965), kToolbarY);  // Help
   // The end of the legend's first line of text (its picture stands at 40, 48), where the
   // contents page has nothing.
   const auto legendText = [] { return DarkPixels(400, 125, 240, 14); };

@@ -45,17 +45,17 @@ TEST_F(Faults, AnExamKilledWhileItHoldsBKwavLeavesTheViewerPolling) {
   close(ready[1]);
   {
     ExamSide look;
-    EXPECT_TRUE(Eventually([&] { return !look.Pending(); }, 5000)) << "the request is taken";
+    EXPECT_TRUE(WaitUntil([&] { return !look.Pending(); }, 5000)) << "the request is taken";
   }
-  ASSERT_TRUE(Eventually([&] { return ViewerRun::Fetches("c23/" + tag + "a.wav") == 1; }, 10000));
+  ASSERT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("c23/" + tag + "a.wav") == 1; }, 10000));
   kill(exam, SIGKILL);
   waitpid(exam, nullptr, 0);
 
   // The next exam's requests are taken and played as before.
   ExamSide next;
   next.Send(tag + "b");
-  EXPECT_TRUE(Eventually([&] { return !next.Pending(); }, 5000));
-  EXPECT_TRUE(Eventually([&] { return ViewerRun::Fetches("c23/" + tag + "b.wav") == 1; }, 10000));
+  EXPECT_TRUE(WaitUntil([&] { return !next.Pending(); }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("c23/" + tag + "b.wav") == 1; }, 10000));
   EXPECT_TRUE(run.Running());
 }
 
@@ -64,14 +64,14 @@ TEST_F(Faults, AHandOffInstanceOutlivesAKilledViewerAndEndsAfterItsWait) {
   ASSERT_TRUE(run.Logged("bkf.bk"));
   // Quollsim is not installed: the instance waits 40 s for its window, then says so and ends.
   ChildProcess handoff(run.Command({}, {"lab0501.ckt"}));
-  SleepMs(3000);
+  Sleep(3000);
   ASSERT_EQ(handoff.WaitExit(0), -1) << "the instance waits for Quollsim";
   run.viewer.reset();  // killed
 
   const auto box = [] {
     return Shell("xdotool search --onlyvisible --name '^Vandor$' >/dev/null 2>&1") == 0;
   };
-  ASSERT_TRUE(Eventually(box, 60000)) << "the not-found box after the wait";
+  ASSERT_TRUE(WaitUntil(box, 60000)) << "the not-found box after the wait";
   EXPECT_EQ(handoff.WaitExit(0), -1) << "the instance waits for the box";
   Shell(
       "xdotool search --onlyvisible --name '^Vandor$' windowfocus --sync key Return >/dev/null "
@@ -83,11 +83,11 @@ TEST_F(Faults, ADataDirThatCannotBeMadeLeavesPagesLoading) {
   // A file where the folder should be: no history can be written, even by root.
   std::ofstream(run.appData / "Morvane") << "not a folder";
   run.Start();
-  ASSERT_TRUE(Eventually([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, 30000))
+  ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, 30000))
       << "the contents page shows";
   // The next page loads too, and the viewer goes on.
   Shell("xdotool mousemove 960 600 sleep 0.2 key Next >/dev/null 2>&1");
-  SleepMs(3000);
+  Sleep(3000);
   EXPECT_TRUE(run.Running());
   EXPECT_FALSE(fs::exists(run.appData / "Morvane/Vandorix/history.bk"));
 }
@@ -137,12 +137,6 @@ int VisibleWindows() {
   return Shell("exit $(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)");
 }
 
-void ClickToolbar(int leftTwips) {
-  const int x = (leftTwips + 975 / 2) / 15, y = (30 + 280 / 2) / 15;
-  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
-        " sleep 0.2 click 1");
-}
-
 TEST_F(Faults, ACourseServerDownOrWithoutThePageLeavesTheToolbarActing) {
   if (Shell("unshare -n true >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no right to make a network namespace";
@@ -156,22 +150,22 @@ TEST_F(Faults, ACourseServerDownOrWithoutThePageLeavesTheToolbarActing) {
     CourseServerFault server(run, c.Serving);
     // The failed contents page completes like any page: it is dispatched, and the window shows.
     ASSERT_TRUE(run.Logged("bkf.bk"));
-    ASSERT_TRUE(Eventually([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 10000))
+    ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 10000))
         << "the toolbar shows";
-    SleepMs(1000);
+    Sleep(1000);
 
     // Help shows the legend and hides it again; where its first line of text ends, the browser
     // shows nothing on either failure's page.
     const auto legendText = [] { return DarkPixels(400, 125, 240, 14); };
     EXPECT_EQ(legendText(), 0);
-    ClickToolbar(7965);
-    EXPECT_TRUE(Eventually([&] { return legendText() > 50; }, 5000)) << "Help shows the legend";
-    ClickToolbar(7965);
-    EXPECT_TRUE(Eventually([&] { return legendText() == 0; }, 5000)) << "Help hides it";
+    Click(ToolbarX(7965), kToolbarY);
+    EXPECT_TRUE(WaitUntil([&] { return legendText() > 50; }, 5000)) << "Help shows the legend";
+    Click(ToolbarX(7965), kToolbarY);
+    EXPECT_TRUE(WaitUntil([&] { return legendText() == 0; }, 5000)) << "Help hides it";
 
     // Contents on the contents page asks for its companion, which fails the same way and is
     // dispatched all the same.
-    ClickToolbar(45);
+    Click(ToolbarX(45), kToolbarY);
     EXPECT_TRUE(run.Logged("bkcrf.bk", 15000)) << "Contents navigates";
 
     EXPECT_EQ(VisibleWindows(), 1) << "no message box, only the course window";

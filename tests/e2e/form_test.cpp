@@ -48,7 +48,7 @@ class FormTest : public ::testing::Test {
 };
 
 TEST_F(FormTest, DrawsControlsAtTheirPlaces) {
-  Shell("import -window root " E2E_OUT_DIR "/e2e_form.png");
+  Shot("e2e_form");
   // The label's background right of its text, and the picture box's white around its text.
   EXPECT_TRUE(
       Near(PixelAt(ScreenX(kLabelLeft + kLabelWidth - 60), ScreenY(kLabelTop + 150)), kLabelColor));

@@ -59,16 +59,16 @@ TEST(NarrationLoad, EveryRequestStandingAtAPollIsPlayedOnce) {
     if (!last.empty()) (exam.Pending() ? replaced : taken).push_back(last);
     last = tag + std::to_string(i);
     exam.Send(last);
-    SleepMs(interval(random));
+    Sleep(interval(random));
   }
-  ASSERT_TRUE(Eventually([&] { return !exam.Pending(); }, 5000)) << "the last request is taken";
+  ASSERT_TRUE(WaitUntil([&] { return !exam.Pending(); }, 5000)) << "the last request is taken";
   taken.push_back(last);
   const Footprint end = FootprintOf(run.viewer->Pid());
   ASSERT_TRUE(run.Running());
 
   const auto clip = [](const std::string& request) { return "c23/" + request + ".wav"; };
-  ASSERT_TRUE(Eventually([&] { return ViewerRun::Fetches(clip(last)) > 0; }, 10000));
-  SleepMs(2000);
+  ASSERT_TRUE(WaitUntil([&] { return ViewerRun::Fetches(clip(last)) > 0; }, 10000));
+  Sleep(2000);
   for (const auto& request : taken) EXPECT_EQ(ViewerRun::Fetches(clip(request)), 1) << request;
   for (const auto& request : replaced) EXPECT_EQ(ViewerRun::Fetches(clip(request)), 0) << request;
   const long growthKb = end.residentKb - warm.residentKb;

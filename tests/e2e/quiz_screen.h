@@ -38,18 +38,10 @@ inline int VisibleWindows(const std::string& title) {
 
 inline bool Shows(unsigned color) { return Near(PixelAt(1500, 800), color, 6); }
 
-inline void Click(int x, int y) {
-  Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-}
-
 // Keys go to the window under the pointer.
 inline void Keys(int x, int y, const std::string& keys) {
   Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
         " sleep 0.2 key --delay 60 " + keys);
-}
-
-inline void Shot(const std::string& name) {
-  Shell("import -window root " + std::string(E2E_OUT_DIR) + "/" + name + ".png");
 }
 
 // One run of the exam program, its instance lock in a runtime folder of its own so that exam

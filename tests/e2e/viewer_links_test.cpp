@@ -2,48 +2,20 @@
 // hand-off of a circuit to the lab program (a stand-in) and its return badge, the pop-up page,
 // and a narration request from another process.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
-#include "child_process.h"
 #include "platform/posix/posix_shared_memory.h"
-#include "polling.h"
+#include "viewer_run.h"
 #include "x_screen.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path();
-const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
-
-void Click(int x, int y, int times = 1) {
-  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
-        " sleep 0.2 click --repeat " + std::to_string(times) + " --delay 120 1");
-}
-
-// The centre of a toolbar button, in pixels, from its left edge in twips.
-int ToolbarX(int leftTwips) { return (leftTwips + 975 / 2) / 15; }
-constexpr int kToolbarY = (30 + 280 / 2) / 15;
-
-// The course server's run folder and access log, as course/serve.sh names them.
-fs::path CourseRun() {
-  const char* port = std::getenv("BK_COURSE_PORT");
-  const char* run = std::getenv("BK_COURSE_RUN");
-  if (run) return run;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  return fs::path(runtime ? runtime : "/tmp") /
-         ("bk-course-" + std::to_string(getuid()) + "-" + (port ? port : "8642"));
-}
 
 // EndFlag 1: any lab program still running closes, as it does when the viewer quits.
 void CloseLabPrograms() {
@@ -57,52 +29,31 @@ void CloseLabPrograms() {
 
 class ViewerLinks : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(Shell("bash " + (kSource / "course/serve.sh").string() + " start"), 0);
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(ViewerRun::ServeCourse()); }
   void SetUp() override {
-    appData = fs::temp_directory_path() / ("bk-e2e-links-" + std::to_string(getpid()));
-    fs::remove_all(appData);
-    fs::create_directories(appData / "run");
-    fs::permissions(appData / "run", fs::perms::owner_all, fs::perm_options::replace);
     // The program-files folder the viewer starts the lab programs from.
-    programFiles = appData / "programs";
+    const fs::path programFiles = run.appData / "programs";
     fs::create_directories(programFiles / "Morvane/Quollsim");
     fs::create_directories(programFiles / "Morvane/Trimsel");
     fs::create_symlink(LAB_STANDIN, programFiles / "Morvane/Quollsim/quoll");
     fs::create_symlink(LAB_STANDIN, programFiles / "Morvane/Trimsel/Trimsel");
   }
   void TearDown() override {
-    viewer.reset();
+    run.viewer.reset();
     CloseLabPrograms();
-    fs::remove_all(appData);
   }
 
-  std::vector<std::string> Command(const std::vector<std::string>& args = {}) {
-    // A runtime folder of its own keeps these viewers apart from any other the user runs.
-    std::vector<std::string> argv = {"env", "APPDATA=" + appData.string(),
-                                     "XDG_RUNTIME_DIR=" + (appData / "run").string(),
-                                     "ProgramFiles=" + programFiles.string(), kViewer};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return argv;
-  }
-  std::string History() const { return ReadFile(appData / "Morvane/Vandorix/history.bk"); }
-  bool Logged(const std::string& page, int timeoutMs = 30000) {
-    return WaitUntil([&] { return History().find("\"" + page + "\"\r\n") != std::string::npos; },
-                     timeoutMs);
+  std::vector<std::string> Command(const std::vector<std::string>& args) const {
+    return run.Command({}, args);
   }
   void StartViewer() {
-    viewer = std::make_unique<ChildProcess>(Command());
-    ASSERT_TRUE(Logged("bkf.bk"));
+    run.Start();
+    ASSERT_TRUE(run.Logged("bkf.bk"));
     ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, 10000));
     Sleep(500);
   }
-  void Shot(const std::string& name) {
-    Shell("import -window root " + std::string(E2E_OUT_DIR) + "/" + name + ".png");
-  }
 
-  fs::path appData, programFiles;
-  std::unique_ptr<ChildProcess> viewer;
+  ViewerRun run;
 };
 
 TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseWindow) {
@@ -123,7 +74,7 @@ TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseW
   EXPECT_EQ(DarkPixels(30, 130, 600, 14), 0) << "a single result";
   Shot("bk_search");
   Click(90, 120, 2);
-  EXPECT_TRUE(Logged("bk230002.bk", 10000)) << History();
+  EXPECT_TRUE(run.Logged("bk230002.bk", 10000)) << run.History();
   EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 5000));
   EXPECT_FALSE(Near(PixelAt(290, 52), 0x00FFFFFF, 6)) << "the course window came back";
 }
@@ -196,7 +147,7 @@ TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheC
   EXPECT_TRUE(WaitUntil(
       [] { return Shell("xdotool search --name '^Quollsim$' >/dev/null 2>&1") == 0; }, 10000));
   EXPECT_EQ(second.WaitExit(15000), 0);
-  EXPECT_EQ(HandedPath(), (appData / "Morvane/Quollsim/BK_CKTS/demo.ckt").string());
+  EXPECT_EQ(HandedPath(), (run.appData / "Morvane/Quollsim/BK_CKTS/demo.ckt").string());
   // The badge's window comes up at its place within about two seconds.
   std::string badge;
   EXPECT_TRUE(WaitUntil([&] { return !(badge = BadgeWindow()).empty(); }, 3000));
@@ -226,7 +177,7 @@ TEST_F(ViewerLinks, APopupPageShowsAtThePointerAndAKeyEndsIt) {
 
 TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
   StartViewer();
-  const fs::path log = CourseRun() / "access.log";
+  const fs::path log = ViewerRun::ServerFolder() / "access.log";
   // Another checkout's server may run with an older configuration that keeps no log.
   if (!fs::exists(log)) GTEST_SKIP() << "the course server keeps no access log";
   const auto before = ReadFile(log).size();

@@ -5,42 +5,24 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.h"
 #include "links/request_text.h"
 #include "platform/posix/posix_shared_memory.h"
+#include "polling.h"
 
 namespace e2e {
 
 namespace fs = std::filesystem;
 
-inline void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// Polls until done() holds or timeoutMs pass.
-template <class Done>
-bool Eventually(Done done, int timeoutMs) {
-  for (int waited = 0; waited < timeoutMs; waited += 50) {
-    if (done()) return true;
-    SleepMs(50);
-  }
-  return done();
-}
-
-inline std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The centre of a course-window toolbar button, in pixels, from its left edge in twips.
+inline int ToolbarX(int leftTwips) { return (leftTwips + 975 / 2) / 15; }
+constexpr int kToolbarY = (30 + 280 / 2) / 15;
 
 class ViewerRun {
  public:
@@ -73,10 +55,10 @@ class ViewerRun {
   }
   // The server's access log from a mark on; LogMark() is the mark for what comes next.
   static std::string LogSince(std::size_t mark = 0) {
-    const std::string log = FileText(ServerFolder() / "access.log");
+    const std::string log = ReadFile(ServerFolder() / "access.log");
     return mark < log.size() ? log.substr(mark) : "";
   }
-  static std::size_t LogMark() { return FileText(ServerFolder() / "access.log").size(); }
+  static std::size_t LogMark() { return ReadFile(ServerFolder() / "access.log").size(); }
   // How often the server was asked for a path under the content base (since a mark).
   static int Fetches(const std::string& path, std::size_t mark = 0) {
     const std::string log = LogSince(mark);
@@ -101,10 +83,11 @@ class ViewerRun {
   void Start(const std::vector<std::string>& env = {}) {
     viewer = std::make_unique<ChildProcess>(Command(env));
   }
-  std::string History() const { return FileText(appData / "Morvane/Vandorix/history.bk"); }
+  fs::path HistoryFile() const { return appData / "Morvane/Vandorix/history.bk"; }
+  std::string History() const { return ReadFile(HistoryFile()); }
   bool Logged(const std::string& page, int timeoutMs = 30000) const {
-    return Eventually([&] { return History().find("\"" + page + "\"\r\n") != std::string::npos; },
-                      timeoutMs);
+    return WaitUntil([&] { return History().find("\"" + page + "\"\r\n") != std::string::npos; },
+                     timeoutMs);
   }
   bool Running() { return viewer && viewer->WaitExit(0) == -1; }
 

@@ -4,6 +4,9 @@
 #include <X11/Xutil.h>
 
 #include <cstdlib>
+#include <string>
+
+#include "child_process.h"
 
 namespace e2e {
 namespace {
@@ -69,6 +72,15 @@ bool Near(const Rgb& pixel, unsigned bgr, int tolerance) {
       b = static_cast<int>((bgr >> 16) & 0xFF);
   return std::abs(pixel.R - r) <= tolerance && std::abs(pixel.G - g) <= tolerance &&
          std::abs(pixel.B - b) <= tolerance;
+}
+
+void Click(int x, int y, int times) {
+  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
+        " sleep 0.2 click --repeat " + std::to_string(times) + " --delay 120 1");
+}
+
+void Shot(const std::string& name) {
+  Shell("import -window root " + std::string(E2E_OUT_DIR) + "/" + name + ".png");
 }
 
 }  // namespace e2e

@@ -1,4 +1,5 @@
-// The X screen as a test sees it: pixels, and the name of the window that has the focus.
+// The X screen as a test sees it and points at it: pixels, clicks of the left button,
+// and screenshots.
 #pragma once
 
 #include <string>
@@ -17,5 +18,10 @@ int DarkPixels(int x, int y, int width, int height, int threshold = 200);
 std::string PixelBytes(int x, int y, int width, int height);
 // True when the pixel is within tolerance of the colour 0x00BBGGRR.
 bool Near(const Rgb& pixel, unsigned bgr, int tolerance = 8);
+// Moves the pointer to (x, y), lets the window under it see the move, and clicks the left
+// button `times` times (a double click for 2).
+void Click(int x, int y, int times = 1);
+// Saves the whole screen as <name>.png beside the tests, to look at after the run.
+void Shot(const std::string& name);
 
 }  // namespace e2e
