@@ -80,9 +80,16 @@ QImage FromYuv(const QVideoFrame& frame, const YuvLayout& layout) {
   const double yScale = full ? 1.0 : 255.0 / 219, cScale = full ? 1.0 : 255.0 / 224;
   const int yBase = full ? 0 : 16;
   const int width = frame.width(), height = frame.height();
+  // Looked up once a frame, not once a sample.
+  const uchar* bits[3] = {};
+  int stride[3] = {};
+  for (int plane = 0; plane < std::min(frame.planeCount(), 3); ++plane) {
+    bits[plane] = frame.bits(plane);
+    stride[plane] = frame.bytesPerLine(plane);
+  }
   auto sample = [&](const Component& c, int x, int y) -> int {
     if (c.Plane < 0) return 128;
-    return frame.bits(c.Plane)[y * frame.bytesPerLine(c.Plane) + c.Offset + x * c.Step];
+    return bits[c.Plane][y * stride[c.Plane] + c.Offset + x * c.Step];
   };
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y) {
