@@ -31,20 +31,7 @@ ParsedRecord ParseRecord(std::string_view record) {
 
 std::optional<QuestionKind> RecordKind(const ParsedRecord& record) {
   if (record.Text.empty()) return std::nullopt;
-  switch (record.Text[0]) {
-    case '#':
-      return QuestionKind::Vars;
-    case '|':
-      return QuestionKind::Text;
-    case '$':
-      return QuestionKind::Text2;
-    case '}':
-      return QuestionKind::MMCQ;
-    case '@':
-      return QuestionKind::MCQ;
-    default:
-      return std::nullopt;
-  }
+  return KindOfMarker(record.Text[0]);
 }
 
 RecordForm FormOf(const ParsedRecord& record, QuestionKind kind) {

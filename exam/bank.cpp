@@ -11,19 +11,8 @@ std::string BankText(int id) { return BankString(id).value_or(""); }
 
 QuestionKind KindOfFirstLine(const std::string& firstLine) {
   const std::string trimmed = Trim(firstLine);
-  const char c = trimmed.empty() ? '\0' : trimmed.front();
-  switch (c) {
-    case '|':
-      return QuestionKind::Text;
-    case '$':
-      return QuestionKind::Text2;
-    case '}':
-      return QuestionKind::MMCQ;
-    case '#':
-      return QuestionKind::Vars;
-    default:
-      return QuestionKind::MCQ;
-  }
+  // A choice question's first line is its plain text.
+  return KindOfMarker(trimmed.empty() ? '\0' : trimmed.front()).value_or(QuestionKind::MCQ);
 }
 
 const char* KindName(QuestionKind kind) {
@@ -56,6 +45,14 @@ const char* TagMarker(QuestionKind kind) {
       break;
   }
   return "@";
+}
+
+std::optional<QuestionKind> KindOfMarker(char marker) {
+  for (QuestionKind kind : {QuestionKind::Text, QuestionKind::Text2, QuestionKind::MMCQ,
+                            QuestionKind::Vars, QuestionKind::MCQ}) {
+    if (TagMarker(kind)[0] == marker) return kind;
+  }
+  return std::nullopt;
 }
 
 bool IsTypedKind(QuestionKind kind) {

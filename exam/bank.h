@@ -43,6 +43,8 @@ QuestionKind KindOfFirstLine(const std::string& firstLine);
 const char* KindName(QuestionKind kind);
 // "|", "$", "}", "#", "@": the marker that starts the question's tag.
 const char* TagMarker(QuestionKind kind);
+// The kind whose tag marker this character is; nullopt for any other character.
+std::optional<QuestionKind> KindOfMarker(char marker);
 bool IsTypedKind(QuestionKind kind);
 
 }  // namespace exam
