@@ -15,8 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 bool IsBlack(const Rgb& p) { return p.R + p.G + p.B < 40; }
-// The sample course's page background.
-bool IsPage(const Rgb& p) { return Near(p, 0x00F5FAFB, 6); }
 
 // The sample clip is a test pattern: six colour bars (red, green, yellow, blue, magenta, cyan
 // from the left) under moving shapes, with a running clock at the top left. Its 4:3 picture
@@ -40,10 +38,6 @@ int ClipBarsShown() {
 class Viewer : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(ViewerRun::ServeCourse()); }
-  // Waits until the course window shows a page: the contents page's background fills it.
-  static bool PageShown(int timeoutMs = 10000) {
-    return WaitUntil([] { return IsPage(PixelAt(1500, 700)); }, timeoutMs);
-  }
   // Keys go to the window under the pointer (there is no window manager).
   void Keys(const std::string& keys) {
     // No --sync: it waits for a move that never comes when the pointer is there already.
@@ -155,7 +149,7 @@ TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
   EXPECT_EQ(run.History().find("title.bk"), std::string::npos);
   // The three-second clip is over by the first look of the timers, 6.5 s after the start.
   EXPECT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(10, 10)); }, 12000));
-  EXPECT_TRUE(WaitUntil([] { return IsPage(PixelAt(1500, 700)); }, 5000));
+  EXPECT_TRUE(PageShown(5000));
 }
 
 TEST_F(Viewer, EscStopsAPlayingVideoAtOnce) {

@@ -30,8 +30,7 @@ class ExamNarration : public ::testing::Test {
     ASSERT_TRUE(bkwav.View);
     viewer.Start();
     ASSERT_TRUE(viewer.Logged("bkf.bk"));
-    ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, 10000))
-        << "the viewer's page";
+    ASSERT_TRUE(PageShown()) << "the viewer's page";
     quiz.Start();
     ASSERT_TRUE(QuizRun::DialogShown());
     ASSERT_TRUE(QuizRun::BeginExam(1)) << "the exam window";

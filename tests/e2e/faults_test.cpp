@@ -83,8 +83,7 @@ TEST_F(Faults, ADataDirThatCannotBeMadeLeavesPagesLoading) {
   // A file where the folder should be: no history can be written, even by root.
   std::ofstream(run.appData / "Morvane") << "not a folder";
   run.Start();
-  ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, 30000))
-      << "the contents page shows";
+  ASSERT_TRUE(PageShown(30000)) << "the contents page shows";
   // The next page loads too, and the viewer goes on.
   Shell("xdotool mousemove 960 600 sleep 0.2 key Next >/dev/null 2>&1");
   Sleep(3000);

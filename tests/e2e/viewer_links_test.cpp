@@ -49,7 +49,7 @@ class ViewerLinks : public ::testing::Test {
   void StartViewer() {
     run.Start();
     ASSERT_TRUE(run.Logged("bkf.bk"));
-    ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1500, 700), 0x00F5FAFB, 6); }, 10000));
+    ASSERT_TRUE(PageShown());
     Sleep(500);
   }
 

@@ -15,10 +15,18 @@
 #include "links/request_text.h"
 #include "platform/posix/posix_shared_memory.h"
 #include "polling.h"
+#include "x_screen.h"
 
 namespace e2e {
 
 namespace fs = std::filesystem;
+
+// The sample course's page background.
+inline bool IsPage(const Rgb& p) { return Near(p, 0x00F5FAFB, 6); }
+// Waits until the course window shows a page: its background fills the window's middle.
+inline bool PageShown(int timeoutMs = 10000) {
+  return WaitUntil([] { return IsPage(PixelAt(1500, 700)); }, timeoutMs);
+}
 
 // The centre of a course-window toolbar button, in pixels, from its left edge in twips.
 inline int ToolbarX(int leftTwips) { return (leftTwips + 975 / 2) / 15; }
