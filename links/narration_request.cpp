@@ -37,7 +37,11 @@ bool BelowTen(const std::string& part) {
   return (negative ? -value : value) < 10;
 }
 
-std::string TwoDigits(const std::string& part) { return BelowTen(part) ? "0" + part : part; }
+// Appended piece by piece: GCC 12 at -O3 sees a false overlap in the chained "0" + part.
+std::string TwoDigits(const std::string& part) {
+  std::string digits = BelowTen(part) ? "0" : "";
+  return digits += part;
+}
 
 }  // namespace
 
@@ -46,7 +50,9 @@ std::string NarrationRequest(const std::string& sectionRef) {
   const std::size_t dash = ref.find('-');
   const std::string module = ref.substr(0, dash);
   const std::string section = dash == std::string::npos ? "" : ref.substr(dash + 1);
-  return "v" + TwoDigits(module) + TwoDigits(section);
+  std::string request = "v";
+  request += TwoDigits(module);
+  return request += TwoDigits(section);
 }
 
 }  // namespace links

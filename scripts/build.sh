@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds into build/. Extra arguments go to cmake's configure step.
+# Configures and builds the optimised programs into build/. Extra arguments go to cmake's
+# configure step (the test command adds -DBK_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBK_WERROR=OFF "$@" >/dev/null
 cmake --build build -j "$jobs"

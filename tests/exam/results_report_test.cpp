@@ -60,8 +60,8 @@ TEST_F(Report, HeaderHeadsAndALinePerKind) {
 
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 12u);
-  EXPECT_EQ(lines[0],
-            std::string(13, ' ') + "Time Taken: 12 minutes.  Percent: 40 %     Module: 23");
+  // 13 blanks first.
+  EXPECT_EQ(lines[0], "             Time Taken: 12 minutes.  Percent: 40 %     Module: 23");
   EXPECT_EQ(lines[1], kHeads);
   const std::string notDone = "QUESTION NOT DONE!!!";
   EXPECT_EQ(lines[2], Line(1, "(a)", "(a)", "23-2"));

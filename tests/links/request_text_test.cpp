@@ -58,15 +58,23 @@ TEST(RequestText, DecodingTable) {
   struct Case {
     RequestBytes bytes;
     std::string text;
-  } cases[] = {
+  };
+  // 126 units of "a", then "bc": the block holds 127 units, so "c" is cut. Set unit by unit:
+  // GCC 12 sees false overflows in copying into a long string here.
+  std::u16string longUnits(128, u'a');
+  longUnits[126] = u'b';
+  longUnits[127] = u'c';
+  std::string longText(127, 'a');
+  longText[126] = 'b';
+  const std::vector<Case> cases = {
       {Expected(u"v2302"), "v2302"},
       {Expected(u"   v2316"), "v2316"},  // blanks trimmed at the left too
       {Expected(u"v 23 "), "v 23"},      // inner blanks stay
       {Expected(u""), ""},
       {Expected(u"v\u00e9"), "v\u00e9"},
       {Expected(u"\xD83D\xDE00!"), "\U0001F600!"},
-      {Expected(u"\xDE00x"), "?x"},                                                // half a pair
-      {Expected(std::u16string(126, u'a') + u"bc"), std::string(126, 'a') + "b"},  // 127 units
+      {Expected(u"\xDE00x"), "?x"},  // half a pair
+      {Expected(longUnits), longText},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecodeRequestText(c.bytes), c.text) << c.text;

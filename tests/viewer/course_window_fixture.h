@@ -19,6 +19,7 @@ class CourseWindow : public ::testing::Test {
  protected:
   const std::string kBase = ContentBase();
   static constexpr const char* kDataDir = "/home/student/.config/Morvane/Vandorix/";
+  static constexpr const char* kHistoryFile = "/home/student/.config/Morvane/Vandorix/history.bk";
 
   CourseWindow() { tp.Environment["APPDATA"] = "/home/student/.config"; }
 
@@ -52,7 +53,7 @@ class CourseWindow : public ::testing::Test {
   }
 
   std::string History() {
-    auto it = tp.Files.find(std::string(kDataDir) + "history.bk");
+    auto it = tp.Files.find(std::string(kHistoryFile));
     return it == tp.Files.end() ? "" : it->second;
   }
   // The history file's entries as page names (quotes and line ends checked and removed).
@@ -71,7 +72,7 @@ class CourseWindow : public ::testing::Test {
     }
     return entries;
   }
-  void ClearHistory() { tp.Files.erase(std::string(kDataDir) + "history.bk"); }
+  void ClearHistory() { tp.Files.erase(std::string(kHistoryFile)); }
 
   // Runs an action that should end the viewer; true when it did.
   template <class Action>

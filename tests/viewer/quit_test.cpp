@@ -17,7 +17,7 @@ class Quit : public CourseWindow {
     tp.Boxes.clear();
     tp.Flushes.clear();
   }
-  bool HistoryKept() { return tp.Files.contains(std::string(kDataDir) + "history.bk"); }
+  bool HistoryKept() { return tp.Files.contains(std::string(kHistoryFile)); }
 };
 
 struct QuitCase {
@@ -94,7 +94,7 @@ TEST_F(Quit, YesWithoutAHistoryFileEndsWithoutAWord) {
 
 TEST_F(Quit, AHistoryFileThatCannotBeTestedAsksAndCancelEndsWithoutDeleting) {
   StartWith("");
-  tp.FailingPaths.insert(std::string(kDataDir) + "history.bk");
+  tp.FailingPaths.insert(std::string(kHistoryFile));
   tp.AnswerNextBox(ui::mb::Yes);
   tp.AnswerNextBox(ui::mb::Cancel);
   EXPECT_TRUE(Ends([&] { ui::input::CloseBox(bk()); }));

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     FolderCaseName);
 
 TEST_F(CourseWindow, AnExistingDataFolderIsKeptAsItIs) {
-  tp.Files[std::string(kDataDir) + "history.bk"] = "\"bk050002.bk\"\r\n";
+  tp.Files[std::string(kHistoryFile)] = "\"bk050002.bk\"\r\n";
   Start(false);
   EXPECT_EQ(History(), "\"bk050002.bk\"\r\n");
 }

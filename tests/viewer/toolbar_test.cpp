@@ -283,7 +283,7 @@ TEST_F(Toolbar, KeysByCodeAndShift) {
 
 TEST_F(Toolbar, AltQAnsweredNoChangesNothingButTheLegend) {
   bk().picHelp.Visible = true;
-  tp.Files[std::string(kDataDir) + "history.bk"] = "\"bkf.bk\"\r\n";
+  tp.Files[std::string(kHistoryFile)] = "\"bkf.bk\"\r\n";
   tp.AnswerNextBox(ui::mb::No);
   int code = 81;
   bk().KeyDown(code, ui::key::AltMask);
