@@ -91,7 +91,7 @@ TEST_F(Faults, ADataDirThatCannotBeMadeLeavesPagesLoading) {
   EXPECT_FALSE(fs::exists(run.appData / "Morvane/Vandorix/history.bk"));
 }
 
-// The viewer in a network namespace of its own, where the loopback port of the content base is
+// The viewer in a network namespace of its own, where the loopback port of its content base is
 // free: nothing listens there, or a copy of the course server that holds only "bka.bk" (what
 // serve.sh asks for when it starts) answers 404 for every other page.
 class CourseServerFault {
@@ -103,14 +103,13 @@ class CourseServerFault {
       fs::copy_file(ViewerRun::kSource / "course" / file, root_ / file);
     fs::create_symlink(ViewerRun::kSource / "course/bk_cbt/bk2/bka.bk",
                        root_ / "bk_cbt/bk2/bka.bk");
-    std::vector<std::string> argv = {"unshare",
-                                     "-n",
-                                     "sh",
-                                     "-c",
-                                     "ip link set lo up && " +
-                                         (serving ? Serve("start") + " >/dev/null && " : "") +
-                                         "exec \"$@\"",
-                                     "sh"};
+    std::vector<std::string> argv = {
+        "unshare",
+        "-n",
+        "sh",
+        "-c",
+        "ip link set lo up && " + (serving ? Serve("start") + " && " : "") + "exec \"$@\"",
+        "sh"};
     const auto viewer = run.Command();
     argv.insert(argv.end(), viewer.begin(), viewer.end());
     run.viewer = std::make_unique<ChildProcess>(argv);
@@ -123,10 +122,7 @@ class CourseServerFault {
 
  private:
   std::string Serve(const std::string& verb) const {
-    const char* port = std::getenv("BK_COURSE_PORT");
-    return "BK_COURSE_RUN=" + (root_ / "run").string() +
-           " BK_COURSE_PORT=" + (port ? port : "8642") + " bash " + (root_ / "serve.sh").string() +
-           " " + verb;
+    return ViewerRun::ServeScript(verb, root_ / "serve.sh", root_ / "run");
   }
   fs::path root_;
   bool serving_;

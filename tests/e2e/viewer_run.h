@@ -36,7 +36,8 @@ class ViewerRun {
  public:
   static inline const fs::path kSource =
       fs::path(__FILE__).parent_path().parent_path().parent_path();
-  static inline const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
+  // The viewer built for the tests' own course server (tests/e2e/CMakeLists.txt).
+  static inline const std::string kViewer = std::string(E2E_BIN_DIR) + "/bk";
 
   ViewerRun() : appData(fs::temp_directory_path() / ("bk-run-" + std::to_string(getpid()))) {
     fs::remove_all(appData);
@@ -50,17 +51,29 @@ class ViewerRun {
   ViewerRun(const ViewerRun&) = delete;
   ViewerRun& operator=(const ViewerRun&) = delete;
 
+  // The tests' course server answers, started here when nothing started it before the tests
+  // (a test program run by hand) and then stopped when this program ends.
   static bool ServeCourse() {
-    return Shell("bash " + (kSource / "course/serve.sh").string() + " start") == 0;
+    static const bool serving = [] {
+      if (Shell("curl -fsS -o /dev/null " + Base() + "bka.bk 2>/dev/null") == 0) return true;
+      if (Shell(ServeScript("start")) != 0) return false;
+      std::atexit([] { Shell(ServeScript("stop")); });
+      return true;
+    }();
+    return serving;
   }
-  // Where serve.sh keeps the server's files, the access log among them.
-  static fs::path ServerFolder() {
-    if (const char* run = std::getenv("BK_COURSE_RUN")) return run;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const char* port = std::getenv("BK_COURSE_PORT");
-    return fs::path(runtime ? runtime : "/tmp") /
-           ("bk-course-" + std::to_string(getuid()) + "-" + (port ? port : "8642"));
+  static std::string Base() {
+    return std::string("http://127.0.0.1:") + E2E_COURSE_PORT + "/bk_cbt/bk2/";
   }
+  // The server's script with the tests' port and folder.
+  static std::string ServeScript(const std::string& verb,
+                                 const fs::path& script = kSource / "course/serve.sh",
+                                 const fs::path& folder = ServerFolder()) {
+    return "BK_COURSE_PORT=" + std::string(E2E_COURSE_PORT) + " BK_COURSE_RUN=" + folder.string() +
+           " bash " + script.string() + " " + verb + " >/dev/null";
+  }
+  // Where the tests' server keeps its files, the access log among them.
+  static fs::path ServerFolder() { return E2E_COURSE_RUN; }
   // The server's access log from a mark on; LogMark() is the mark for what comes next.
   static std::string LogSince(std::size_t mark = 0) {
     const std::string log = ReadFile(ServerFolder() / "access.log");
