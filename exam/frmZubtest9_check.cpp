@@ -7,6 +7,7 @@
 #include "exam/frmMark.h"
 #include "exam/frmWelcome.h"
 #include "exam/frmZubtest9.h"
+#include "platform/calculator.h"
 #include "platform/rnd.h"
 #include "platform/services/services.h"
 
@@ -16,9 +17,6 @@ namespace {
 constexpr ui::Color kVerdictGreen = 0x0000FF00;
 constexpr ui::Color kVerdictRed = 0x000000FF;
 constexpr double kVerdictFontSize = 24;
-
-// The calculators tried in turn when none is open; each titles its window "Calculator".
-constexpr const char* kCalculators[] = {"gnome-calculator", "xcalc"};
 
 }  // namespace
 
@@ -58,9 +56,7 @@ void frmZubtest9::cmdCalc_Click() {
   try {
     auto& p = platform::Current();
     if (p.desktop().ActivateByTitle("Calc")) return;
-    for (const char* program : kCalculators) {
-      if (p.process().Start(program, platform::WindowStyle::NormalFocus)) return;
-    }
+    if (platform::StartCalculator(platform::WindowStyle::NormalFocus)) return;
     p.dialogs().MsgBox(
         {"Can't find the Windows Calculator! Be sure Calc.exe is in your "
          "\\Windows subdirectory.",

@@ -1,4 +1,5 @@
 // The course window's ten buttons, its legend and its keys.
+#include "platform/calculator.h"
 #include "platform/services/services.h"
 #include "viewer/forms.h"
 #include "viewer/frmBK.h"
@@ -109,12 +110,7 @@ void MatchPlacement(ui::Form& target, ui::Form& source) {
   if (target.State() == ui::WindowState::Normal) target.Move(source.Left, source.Top);
 }
 
-void StartCalculator() {
-  auto& process = platform::Current().process();
-  for (const char* program : {"gnome-calculator", "xcalc"}) {
-    if (process.Start(program, platform::WindowStyle::MaximizedFocus)) return;
-  }
-}
+void StartCalculator() { platform::StartCalculator(platform::WindowStyle::MaximizedFocus); }
 
 void PrintAction(ui::PictureBox& legend, ui::WebBrowser& browser) {
   auto& p = platform::Current();

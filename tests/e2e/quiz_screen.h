@@ -24,6 +24,7 @@ constexpr int kDialogX = 320, kDialogY = 282;  // the middle of the set-up dialo
 constexpr int kNextX = 32, kNextY = 148;
 constexpr int kExitX = 608, kExitY = 84;
 constexpr int kHintX = 608, kHintY = 116;
+constexpr int kCalcX = 32, kCalcY = 84;
 constexpr int kFirstOptionX = 80, kFirstOptionY = 192;  // optAnswer(0)
 constexpr unsigned kExamYellow = 0x00C0FFFF, kMarkerCyan = 0x00FFFF80;
 

@@ -1,6 +1,6 @@
 // The module-23 exam program on the Qt backend: its set-up dialog, the single instance, the
-// closing of another module's exam, an exam ended through Exit into the marker's report, the
-// marker's exit, and the narration requests it leaves in BKwav.
+// closing of another module's exam, the desktop's calculator, an exam ended through Exit into
+// the marker's report, the marker's exit, and the narration requests it leaves in BKwav.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,6 +152,31 @@ TEST_F(Quiz, ExitYesShowsTheReportAndEscYesAtTheMarkerEnds) {
   Keys(960, 700, "Return");  // Yes
   EXPECT_EQ(quiz->WaitExit(10000), 0);
   EXPECT_EQ(RequestIn(*bkwav.View), "v0000") << "the exam window's unloading stops the narration";
+}
+
+TEST_F(Quiz, CalcBringsUpOneDesktopCalculatorAndTheExamsEndClosesIt) {
+  // A calculator left by a failing check goes with the test.
+  struct CalculatorsGone {
+    ~CalculatorsGone() { Shell("xdotool search --name '^Calculator$' windowkill >/dev/null 2>&1"); }
+  } gone;
+  StartQuiz();
+  ASSERT_TRUE(DialogShown());
+  BeginExam(1);
+  Sleep(500);
+  Click(kCalcX, kCalcY);
+  ASSERT_TRUE(WaitUntil([] { return VisibleWindows("Calculator") == 1; }, 20000))
+      << "a calculator titled as the exam looks for it";
+  Sleep(1000);
+  Shot("quiz_calculator");
+  // Out of the way of the exam's buttons; a second Calc finds it and starts none.
+  Shell("xdotool search --onlyvisible --name '^Calculator$' windowmove 900 300");
+  Sleep(500);
+  Click(kCalcX, kCalcY);
+  Sleep(3000);
+  EXPECT_EQ(VisibleWindows("Calculator"), 1);
+  ASSERT_TRUE(QuizRun::FinishExam());
+  EXPECT_TRUE(WaitUntil([] { return VisibleWindows("Calculator") == 0; }, 5000))
+      << "the end of the exam closes the calculator";
 }
 
 // Every module's build runs an exam end to end: its own set-up dialog, an exam of two

@@ -1,5 +1,6 @@
 // The instant check's verdict and sound, the calculator button and the units box.
 #include <set>
+#include <string>
 
 #include "exam/basic_text.h"
 #include "tests/exam/exam_window_fixture.h"
@@ -110,14 +111,22 @@ TEST_F(InstantCheckTest, CalcActivatesAnOpenCalculatorAndStartsNone) {
 
 TEST_F(InstantCheckTest, CalcStartsTheFirstCalculatorThatCanStart) {
   StartExam({kChoice12});
-  for (const auto& [startable, expected] :
-       {std::pair{"gnome-calculator", "gnome-calculator"}, {"xcalc", "xcalc"}}) {
-    SCOPED_TRACE(startable);
-    platform.Startable = {startable};
+  // The desktops' own calculators in their order, the X calculator last.
+  struct Case {
+    std::set<std::string> Startable;
+    const char* Expected;
+  };
+  for (const Case& c :
+       {Case{{"gnome-calculator", "xcalc"}, "gnome-calculator"},
+        Case{{"qalculate-gtk", "kcalc"}, "kcalc"},
+        Case{{"xcalc", "galculator", "mate-calc"}, "mate-calc"},
+        Case{{"xcalc", "qalculate-gtk"}, "qalculate-gtk"}, Case{{"xcalc"}, "xcalc"}}) {
+    SCOPED_TRACE(c.Expected);
+    platform.Startable = c.Startable;
     platform.Started.clear();
     Click(exam.cmdCalc);
     ASSERT_EQ(platform.Started.size(), 1u);
-    EXPECT_EQ(platform.Started[0].Program, expected);
+    EXPECT_EQ(platform.Started[0].Program, c.Expected);
     EXPECT_EQ(platform.Started[0].Style, platform::WindowStyle::NormalFocus);
   }
   EXPECT_TRUE(platform.Boxes.empty());
