@@ -10,6 +10,7 @@ packages=(
   libx11-dev fonts-liberation iproute2
   xvfb xauth x11-utils x11-apps imagemagick xdotool python3
   nginx-light curl ffmpeg sox
+  openbox cups printer-driver-cups-pdf poppler-utils mate-calc
 )
 
 missing=()

@@ -1,0 +1,101 @@
+#include "pdf_printer.h"
+
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "polling.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+PdfPrinter::PdfPrinter() {
+  // The PDF printer's back end runs only for a scheduler that runs as root.
+  if (geteuid() != 0) {
+    unavailable_ = "the PDF printer needs a CUPS scheduler running as root";
+    return;
+  }
+  if (Shell("command -v cupsd >/dev/null && test -x /usr/lib/cups/backend/cups-pdf") != 0) {
+    unavailable_ = "cupsd or the cups-pdf back end is not installed";
+    return;
+  }
+  const passwd* user = getpwuid(geteuid());
+  output_ = fs::path(user ? user->pw_dir : "/root") / "PDF";
+  outputExisted_ = fs::exists(output_);
+  seen_ = Pdfs();
+
+  const fs::path root = folder_.Path();
+  for (const char* dir : {"conf", "spool", "cache", "state", "tmp", "log"})
+    fs::create_directories(root / dir);
+  fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  std::ofstream(root / "conf/cupsd.conf") << "Listen " << Server() << "\n"
+                                          << "LogLevel warn\n"
+                                             "WebInterface No\n"
+                                             "Browsing Off\n"
+                                             "<Location />\n  Order allow,deny\n  Allow all\n"
+                                             "</Location>\n";
+  std::ofstream(root / "conf/cups-files.conf")
+      << "ServerRoot " << (root / "conf").string() << "\nRequestRoot " << (root / "spool").string()
+      << "\nCacheDir " << (root / "cache").string() << "\nStateDir " << (root / "state").string()
+      << "\nTempDir " << (root / "tmp").string() << "\nErrorLog "
+      << (root / "log/error_log").string() << "\nAccessLog " << (root / "log/access_log").string()
+      << "\nPageLog " << (root / "log/page_log").string() << "\nPrintcap "
+      << (root / "printcap").string()
+      << "\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nSystemGroup root\n";
+  scheduler_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"cupsd", "-f", "-c", (root / "conf/cupsd.conf").string(), "-s",
+                               (root / "conf/cups-files.conf").string()});
+  const std::string env = "CUPS_SERVER=" + Server() + " ";
+  if (!WaitUntil([&] { return Shell(env + "lpstat -r >/dev/null 2>&1") == 0; }, 10000)) {
+    unavailable_ = "cupsd did not start: " + ReadFile(root / "log/error_log");
+    return;
+  }
+  if (Shell(env +
+            "lpadmin -p TestPdf -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd "
+            ">/dev/null 2>&1 && " +
+            env + "lpadmin -d TestPdf >/dev/null 2>&1") != 0) {
+    unavailable_ = "the PDF printer could not be added";
+  }
+}
+
+PdfPrinter::~PdfPrinter() {
+  if (scheduler_) {
+    kill(scheduler_->Pid(), SIGTERM);
+    scheduler_->WaitExit(5000);
+    scheduler_.reset();
+  }
+  if (output_.empty()) return;
+  std::error_code ec;
+  for (const fs::path& pdf : Pdfs())
+    if (!seen_.count(pdf)) fs::remove(pdf, ec);
+  if (!outputExisted_) fs::remove(output_, ec);  // only when it is empty
+}
+
+std::set<fs::path> PdfPrinter::Pdfs() const {
+  std::set<fs::path> pdfs;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(output_, ec))
+    if (entry.path().extension() == ".pdf") pdfs.insert(entry.path());
+  return pdfs;
+}
+
+fs::path PdfPrinter::NextPdf(int timeoutMs) {
+  fs::path found;
+  WaitUntil(
+      [&] {
+        for (const fs::path& pdf : Pdfs()) {
+          // Complete once the file ends with the PDF trailer.
+          const std::string text = ReadFile(pdf);
+          if (!seen_.count(pdf) && text.find("%%EOF") != std::string::npos) found = pdf;
+        }
+        return !found.empty();
+      },
+      timeoutMs);
+  if (!found.empty()) seen_.insert(found);
+  return found;
+}
+
+}  // namespace e2e

@@ -1,0 +1,43 @@
+// A printer of the tests' own: a CUPS scheduler started for them, with its files, its socket
+// and its one printer (a PDF printer, the default) in a temporary folder, and stopped with all
+// it printed when they end. Programs reach it through CUPS_SERVER; the machine's own printers
+// and settings stay untouched. The PDF printer writes into the PDF folder in the home of the
+// user who prints, where the tests pick up what it wrote and remove it again.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "child_process.h"
+#include "temp_folder.h"
+
+namespace e2e {
+
+class PdfPrinter {
+ public:
+  PdfPrinter();
+  ~PdfPrinter();
+  PdfPrinter(const PdfPrinter&) = delete;
+  PdfPrinter& operator=(const PdfPrinter&) = delete;
+
+  // Why the printer could not be set up; empty when it runs.
+  const std::string& Unavailable() const { return unavailable_; }
+  // The value of CUPS_SERVER for the programs that print on it.
+  std::string Server() const { return folder_.Path() + "/cups.sock"; }
+  // A PDF printed since the last call, complete; empty when none comes within the time.
+  std::filesystem::path NextPdf(int timeoutMs);
+
+ private:
+  std::set<std::filesystem::path> Pdfs() const;
+
+  TempFolder folder_;
+  std::filesystem::path output_;
+  bool outputExisted_ = false;
+  std::set<std::filesystem::path> seen_;
+  std::unique_ptr<ChildProcess> scheduler_;
+  std::string unavailable_;
+};
+
+}  // namespace e2e

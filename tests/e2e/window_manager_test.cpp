@@ -1,0 +1,226 @@
+// The programs under a real window manager (openbox in the test command): what only a window
+// manager brings into play – maximized windows with their title bars, the close box, window
+// states handed from window to window, caption heights, activation of minimized windows and
+// always-on-top. Skipped on a bare X server.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/posix/posix_shared_memory.h"
+#include "quiz_screen.h"
+#include "viewer_run.h"
+#include "wm_screen.h"
+#include "x_screen.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool NearlyAt(const Box& box, int x, int y) {
+  return std::abs(box.X - x) <= 1 && std::abs(box.Y - y) <= 1;
+}
+std::string Describe(const Box& b) {
+  return std::to_string(b.Width) + "x" + std::to_string(b.Height) + " at " + std::to_string(b.X) +
+         "," + std::to_string(b.Y);
+}
+class WindowManager : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager on the display";
+    ASSERT_TRUE(ViewerRun::ServeCourse());
+  }
+  // Starts the viewer and waits for its course window, maximized on the contents page.
+  WindowId StartViewer() {
+    run.Start();
+    if (!run.Logged("bkf.bk")) return 0;
+    WindowId bk = 0;
+    WaitUntil([&] { return (bk = WindowTitled("Vandor")) && Maximized(bk); }, 10000);
+    Sleep(500);
+    return bk;
+  }
+  // Clicks a toolbar button of a main window, given its left edge in twips.
+  static void ClickToolbar(WindowId window, int leftTwips) {
+    const Box client = ClientBox(window);
+    Click(client.X + ToolbarX(leftTwips), client.Y + kToolbarY);
+  }
+  static WindowId WaitForWindow(const std::string& title, int timeoutMs = 10000) {
+    WindowId window = 0;
+    WaitUntil([&] { return (window = WindowTitled(title)) != 0; }, timeoutMs);
+    return window;
+  }
+
+  ViewerRun run;
+};
+
+TEST_F(WindowManager, TheCourseWindowOpensMaximizedWithItsTitleBarAndThePageFitsTheWorkArea) {
+  const WindowId bk = StartViewer();
+  ASSERT_NE(bk, 0u) << "the course window, maximized";
+  const Box work = WorkArea(), frame = FrameBox(bk), client = ClientBox(bk);
+  EXPECT_GT(client.Y - frame.Y, 10) << "a title bar above the client area";
+  EXPECT_TRUE(frame.X >= work.X && frame.Y >= work.Y && frame.Right() <= work.Right() &&
+              frame.Bottom() <= work.Bottom())
+      << Describe(frame) << " in the work area " << Describe(work);
+  EXPECT_EQ(client.Width, work.Width);
+  ASSERT_TRUE(PageShown());
+  // The page fills the browser to the window's bottom edge: its background, no scroll bar.
+  EXPECT_TRUE(IsPage(PixelAt(client.X + client.Width / 2, client.Bottom() - 4)));
+  EXPECT_TRUE(IsPage(PixelAt(client.Right() - 4, client.Y + client.Height / 2)));
+  Shot("wm_bk_maximized");
+}
+
+TEST_F(WindowManager, TheCloseBoxAsksTheQuitQuestion) {
+  const WindowId bk = StartViewer();
+  ASSERT_NE(bk, 0u);
+  const Box frame = FrameBox(bk), client = ClientBox(bk);
+  // The close box is the title bar's right-most button.
+  Click(frame.Right() - 12, frame.Y + (client.Y - frame.Y) / 2);
+  ASSERT_NE(WaitForWindow("Quit Vandor\\?"), 0u) << "the quit question";
+  EXPECT_TRUE(run.Running());
+  Shell("xdotool key Return");  // Yes
+  EXPECT_EQ(run.viewer->WaitExit(10000), 0);
+  EXPECT_FALSE(fs::exists(run.HistoryFile()));
+}
+
+TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindowUsable) {
+  const WindowId bk = StartViewer();
+  ASSERT_NE(bk, 0u);
+  ClickToolbar(bk, 2025);  // Search
+  WindowId search = WaitForWindow("Vandor - Search");
+  ASSERT_NE(search, 0u);
+  EXPECT_TRUE(WaitUntil([&] { return Maximized(search); }, 5000)) << "maximized as the course";
+
+  SetMaximized(search, false);
+  ASSERT_TRUE(WaitUntil([&] { return !Maximized(search); }, 5000));
+  Sleep(500);
+  const Box normal = FrameBox(search);
+  Shot("wm_finding_window_normal");
+
+  ClickToolbar(search, 45);  // Contents: the course window takes the search window's placement
+  WindowId course = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (course = WindowTitled("Vandor")) != 0; }, 10000));
+  ASSERT_TRUE(WaitUntil([&] { return !Maximized(course); }, 5000)) << "normal, as the search";
+  Sleep(500);
+  const Box placed = FrameBox(course);
+  EXPECT_TRUE(NearlyAt(placed, normal.X, normal.Y))
+      << Describe(placed) << " where the search window stood: " << Describe(normal);
+  EXPECT_GE(ClientBox(course).Width, 400) << Describe(placed);
+  EXPECT_GE(ClientBox(course).Height, 300) << Describe(placed);
+
+  SetMaximized(course, true);
+  ASSERT_TRUE(WaitUntil([&] { return Maximized(course); }, 5000));
+  Sleep(500);
+  ClickToolbar(course, 2025);
+  search = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (search = WindowTitled("Vandor - Search")) != 0; }, 10000));
+  EXPECT_TRUE(WaitUntil([&] { return Maximized(search); }, 5000)) << "maximized again";
+}
+
+TEST_F(WindowManager, TheQuitQuestionStandsAtItsPlaceAndComesBackAfterActivationChanges) {
+  const WindowId bk = StartViewer();
+  ASSERT_NE(bk, 0u);
+  Shell("xdotool key alt+q");
+  const WindowId box = WaitForWindow("Quit Vandor\\?");
+  ASSERT_NE(box, 0u);
+  const Box owner = FrameBox(bk);
+  // Outer rectangles, the box's title bar included: 100 right of and 80 below the owner's.
+  EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(box), owner.X + 100, owner.Y + 80); }, 3000))
+      << Describe(FrameBox(box)) << " beside " << Describe(owner);
+  EXPECT_GT(ClientBox(box).Y - FrameBox(box).Y, 10) << "the box has a title bar";
+
+  // Moved away, then another program takes the activation and the viewer gets it back.
+  Shell("xdotool windowmove " + std::to_string(box) + " 700 500");
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return NearlyAt(FrameBox(box), 700, 500) ||
+               !NearlyAt(FrameBox(box), owner.X + 100, owner.Y + 80);
+      },
+      3000));
+  ChildProcess other({"xcalc"});
+  const WindowId calculator = WaitForWindow("Calculator");
+  ASSERT_NE(calculator, 0u);
+  Shell("xdotool windowactivate " + std::to_string(calculator));
+  ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == calculator; }, 5000));
+  Shell("xdotool windowactivate " + std::to_string(bk));
+  EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(box), owner.X + 100, owner.Y + 80); }, 5000))
+      << Describe(FrameBox(box));
+  Shell("xdotool windowactivate --sync " + std::to_string(box) + " key Escape");  // No
+  EXPECT_TRUE(WaitUntil([&] { return WindowTitled("Quit Vandor\\?") == 0; }, 5000));
+  EXPECT_TRUE(run.Running());
+}
+
+TEST_F(WindowManager, TheBadgeStaysAboveALabProgramActivatedAfterItWithoutTakingTheFocus) {
+  const fs::path programs = run.appData / "programs";
+  fs::create_directories(programs / "Morvane/Quollsim");
+  fs::create_symlink(LAB_STANDIN, programs / "Morvane/Quollsim/quoll");
+  const WindowId bk = StartViewer();
+  ASSERT_NE(bk, 0u);
+  ChildProcess handoff(run.Command({}, {"lab0501.ckt"}));
+  const WindowId lab = WaitForWindow("Quollsim", 20000);
+  ASSERT_NE(lab, 0u) << "the lab program, started by the hand-off";
+  EXPECT_EQ(handoff.WaitExit(10000), 0);
+  // The badge: the window at its place near the top right corner of the screen.
+  WindowId badge = 0;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        for (WindowId w : Stacking()) {
+          const Box b = ClientBox(w);
+          if (b.Width == 178 && b.Height == 65 && b.Y == 0) badge = w;
+        }
+        return badge != 0;
+      },
+      5000))
+      << "the badge";
+
+  Shell("xdotool windowactivate " + std::to_string(lab));
+  ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == lab; }, 5000));
+  Sleep(2500);  // two polls of the viewer
+  EXPECT_TRUE(StackedAbove(badge, lab)) << "the badge above the lab program";
+  EXPECT_EQ(ActiveWindow(), lab) << "the lab program keeps the focus";
+  Shot("wm_badge_above_lab");
+
+  platform::posix::PosixSharedMemory memory;
+  auto end = memory.OpenOrCreate("QuollEnd", 4);
+  if (end.View) {
+    end.View->Data()[0] = 1;  // the lab stand-in closes
+    end.View->Flush(4);
+  }
+  WaitUntil([] { return WindowTitled("Quollsim") == 0; }, 3000);
+}
+
+TEST_F(WindowManager, ASecondStartBringsBackAMinimizedCourseWindow) {
+  const WindowId bk = StartViewer();
+  ASSERT_NE(bk, 0u);
+  Shell("xdotool windowminimize " + std::to_string(bk));
+  ASSERT_TRUE(WaitUntil([&] { return Minimized(bk); }, 5000));
+  ChildProcess second(run.Command());
+  EXPECT_EQ(second.WaitExit(20000), 0);
+  EXPECT_TRUE(WaitUntil([&] { return !Minimized(bk) && ActiveWindow() == bk; }, 5000))
+      << "the course window restored and active";
+}
+
+TEST_F(WindowManager, AnExamStartedWhileAnotherModulesExamIsMinimizedClosesThatExamAlone) {
+  ChildProcess bystander({E2E_APP, "peer", "BYSTANDER"});
+  ASSERT_NE(bystander.WaitFor("ready", 20000), "");
+  QuizRun first, second;
+  ChildProcess quiz21(first.Command(std::string(E2E_OUT_DIR) + "/../bin/quiz21"));
+  const WindowId dialog = WaitForWindow("Vandor Practice Exam - Module 21", 20000);
+  ASSERT_NE(dialog, 0u);
+  Shell("xdotool windowminimize " + std::to_string(dialog));
+  ASSERT_TRUE(WaitUntil([&] { return Minimized(dialog); }, 5000));
+  const WindowId peer = WaitForWindow("Peer Window");
+  Shell("xdotool windowactivate " + std::to_string(peer));
+  ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == peer; }, 5000));
+
+  second.Start();
+  EXPECT_EQ(quiz21.WaitExit(20000), 0) << "the other module's exam is closed";
+  EXPECT_NE(WaitForWindow(kTitle, 20000), 0u) << "the new exam's set-up dialog";
+  bystander.Drain(500);
+  for (const auto& line : bystander.Lines()) EXPECT_NE(line.rfind("QueryUnload", 0), 0u) << line;
+  EXPECT_EQ(bystander.WaitExit(0), -1) << "the bystander still runs";
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,127 @@
+#include "wm_screen.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "child_process.h"
+
+namespace e2e {
+namespace {
+
+Display* Connection() {
+  static Display* dpy = XOpenDisplay(nullptr);
+  return dpy;
+}
+
+Atom Intern(const char* name) { return XInternAtom(Connection(), name, False); }
+
+// The values of a 32-bit property (windows, atoms, cardinals); empty when it is missing.
+std::vector<unsigned long> Property(WindowId window, const char* name, Atom type) {
+  Display* dpy = Connection();
+  std::vector<unsigned long> values;
+  if (!dpy) return values;
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(dpy, window, Intern(name), 0, 1024, False, type, &actual, &format, &count,
+                         &after, &data) == Success &&
+      data && format == 32) {
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    values.assign(items, items + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+WindowId Root() { return DefaultRootWindow(Connection()); }
+
+bool HasState(WindowId window, const char* state) {
+  const auto states = Property(window, "_NET_WM_STATE", XA_ATOM);
+  return std::find(states.begin(), states.end(), Intern(state)) != states.end();
+}
+
+}  // namespace
+
+bool WindowManagerRunning() {
+  return Connection() && !Property(Root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+}
+
+WindowId WindowTitled(const std::string& title) {
+  std::istringstream ids(
+      Output("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null"));
+  WindowId found = 0, id = 0;
+  int count = 0;
+  for (; ids >> id; ++count) found = id;
+  return count == 1 ? found : 0;
+}
+
+Box ClientBox(WindowId window) {
+  Display* dpy = Connection();
+  XWindowAttributes a{};
+  if (!dpy || !XGetWindowAttributes(dpy, window, &a)) return {};
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(dpy, window, Root(), 0, 0, &x, &y, &child);
+  return {x, y, a.width, a.height};
+}
+
+Box FrameBox(WindowId window) {
+  Box box = ClientBox(window);
+  const auto e = Property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);  // left, right, top, bottom
+  if (e.size() != 4) return box;
+  const int left = static_cast<int>(e[0]), right = static_cast<int>(e[1]);
+  const int top = static_cast<int>(e[2]), bottom = static_cast<int>(e[3]);
+  return {box.X - left, box.Y - top, box.Width + left + right, box.Height + top + bottom};
+}
+
+Box WorkArea() {
+  const auto a = Property(Root(), "_NET_WORKAREA", XA_CARDINAL);
+  if (a.size() < 4) return {};
+  return {static_cast<int>(a[0]), static_cast<int>(a[1]), static_cast<int>(a[2]),
+          static_cast<int>(a[3])};
+}
+
+bool Maximized(WindowId window) {
+  return HasState(window, "_NET_WM_STATE_MAXIMIZED_VERT") &&
+         HasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+bool Minimized(WindowId window) { return HasState(window, "_NET_WM_STATE_HIDDEN"); }
+
+void SetMaximized(WindowId window, bool maximized) {
+  Display* dpy = Connection();
+  if (!dpy) return;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = Intern("_NET_WM_STATE");
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = maximized ? 1 : 0;  // add or remove
+  e.xclient.data.l[1] = static_cast<long>(Intern("_NET_WM_STATE_MAXIMIZED_VERT"));
+  e.xclient.data.l[2] = static_cast<long>(Intern("_NET_WM_STATE_MAXIMIZED_HORZ"));
+  e.xclient.data.l[3] = 2;  // asked for by the user, through a pager or task bar
+  XSendEvent(dpy, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(dpy);
+}
+
+WindowId ActiveWindow() {
+  const auto active = Property(Root(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  return active.empty() ? 0 : active[0];
+}
+
+std::vector<WindowId> Stacking() {
+  return Property(Root(), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+bool StackedAbove(WindowId upper, WindowId lower) {
+  const auto stack = Stacking();
+  const auto u = std::find(stack.begin(), stack.end(), upper);
+  const auto l = std::find(stack.begin(), stack.end(), lower);
+  return u != stack.end() && l != stack.end() && u > l;
+}
+
+}  // namespace e2e

@@ -1,0 +1,38 @@
+// The X screen under a window manager, as the window-manager tests read and steer it through
+// the desktop's own conventions (EWMH): frames, the work area, window states, the active window
+// and the stacking order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using WindowId = unsigned long;
+
+struct Box {
+  int X = 0, Y = 0, Width = 0, Height = 0;
+  int Right() const { return X + Width; }
+  int Bottom() const { return Y + Height; }
+};
+
+// Is an EWMH window manager running on the display?
+bool WindowManagerRunning();
+// The viewable client window whose title is exactly this (0 when there is none or several).
+WindowId WindowTitled(const std::string& title);
+// The client area on the screen, and the whole window with the frame the manager drew.
+Box ClientBox(WindowId window);
+Box FrameBox(WindowId window);
+// The screen less the panels: where maximized windows go.
+Box WorkArea();
+bool Maximized(WindowId window);
+bool Minimized(WindowId window);
+// Asks the manager to maximize the window or restore it to the normal state, as a task bar does.
+void SetMaximized(WindowId window, bool maximized);
+WindowId ActiveWindow();
+// The managed windows from the bottom of the stack to the top.
+std::vector<WindowId> Stacking();
+// Is `upper` stacked above `lower`?
+bool StackedAbove(WindowId upper, WindowId lower);
+
+}  // namespace e2e
