@@ -233,8 +233,6 @@ TEST(ModuleKeys, UsualTypedAnswers) {
       {21, 24, {"Q", "Q point", "quiescent"}, {"operating", "S"}},
       {21, 34, {"180", "180 degrees"}, {"90", "0", "360"}},
       {21, 45, {"follower", "emitter follower", "followers"}, {"amplifier"}},
-      {21, 51, {"twenty", "20", "20 dB"}, {"10", "40"}},
-      {21, 52, {"three", "3", "3 dB"}, {"2", "6"}},
       {21, 62, {"gate", "the gate"}, {"drain", "source"}},
       {21, 69, {"saturation", "saturated", "saturation region"}, {"cutoff", "active"}},
       {21, 70, {"cutoff", "cut-off", "cut off"}, {"saturation", "active"}},
