@@ -55,22 +55,26 @@ class ViewerRun {
   // (a test program run by hand) and then stopped when this program ends.
   static bool ServeCourse() {
     static const bool serving = [] {
-      if (Shell("curl -fsS -o /dev/null " + Base() + "bka.bk 2>/dev/null") == 0) return true;
+      if (Shell("curl -fsS -o /dev/null http://127.0.0.1:" E2E_COURSE_PORT
+                "/bk_cbt/bk2/bka.bk 2>/dev/null") == 0)
+        return true;
       if (Shell(ServeScript("start")) != 0) return false;
       std::atexit([] { Shell(ServeScript("stop")); });
       return true;
     }();
     return serving;
   }
-  static std::string Base() {
-    return std::string("http://127.0.0.1:") + E2E_COURSE_PORT + "/bk_cbt/bk2/";
-  }
   // The server's script with the tests' port and folder.
   static std::string ServeScript(const std::string& verb,
                                  const fs::path& script = kSource / "course/serve.sh",
                                  const fs::path& folder = ServerFolder()) {
-    return "BK_COURSE_PORT=" + std::string(E2E_COURSE_PORT) + " BK_COURSE_RUN=" + folder.string() +
-           " bash " + script.string() + " " + verb + " >/dev/null";
+    std::string command = "BK_COURSE_PORT=" E2E_COURSE_PORT " BK_COURSE_RUN=";
+    command += folder.string();
+    command += " bash ";
+    command += script.string();
+    command += " ";
+    command += verb;
+    return command += " >/dev/null";
   }
   // Where the tests' server keeps its files, the access log among them.
   static fs::path ServerFolder() { return E2E_COURSE_RUN; }
