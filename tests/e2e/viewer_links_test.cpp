@@ -70,7 +70,7 @@ TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseW
   bool listed = false;
   for (int attempt = 0; attempt < 3 && !listed; ++attempt) {
     Click(290, 52);
-    Shell("xdotool key ctrl+a BackSpace && xdotool type --delay 80 gates && xdotool key Return");
+    Shell("xdotool key ctrl+a BackSpace && xdotool type --delay 80 binary && xdotool key Return");
     listed = WaitUntil([&] { return firstRow() > 30; }, 4000);
   }
   ASSERT_TRUE(listed);
