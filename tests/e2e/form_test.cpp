@@ -119,9 +119,7 @@ class TextBoxEditing : public FormTest {
     r.selection = selection.empty() ? "none" : selection.substr(10);
     return r;
   }
-  void Clear() {
-    Run(MoveTo(RightX()) + " click 1 key --delay 40 ctrl+a BackSpace");
-  }
+  void Clear() { Run(MoveTo(RightX()) + " click 1 key --delay 40 ctrl+a BackSpace"); }
   static std::string Keys(const std::string& keys) { return "key --delay 60 " + keys; }
 };
 
