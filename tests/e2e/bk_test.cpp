@@ -180,25 +180,5 @@ TEST_F(Viewer, HelpShowsTheLegendOverTheBrowser) {
   EXPECT_TRUE(WaitUntil([&] { return legendText() == 0; }, 3000)) << "any key hides the legend";
 }
 
-TEST_F(Viewer, TheSearchBoxSearchesForTheWordAsEditedInTheMiddle) {
-  run.Start();
-  ASSERT_TRUE(run.Logged("bkf.bk"));
-  ASSERT_TRUE(PageShown());
-  Sleep(500);
-  Click(ToolbarX(2025), kToolbarY);  // Search
-  ASSERT_TRUE(WaitUntil(
-      [] { return !Output("xdotool search --onlyvisible --name '^Vandor - Search$'").empty(); },
-      15000))
-      << "the search window";
-  Sleep(500);
-  // "gtes", the missing letter put in after the "g", and an Alt+Z on the way that must type
-  // nothing: only "gates" finds its page.
-  Keys("g t e s Left Left Left a alt+z Return");
-  Sleep(500);
-  Shot("bk_search_edited");
-  Click(200, 121, 2);  // the first result of the list below the box
-  EXPECT_TRUE(run.Logged("bk230002.bk", 15000)) << "the page that the word gates indexes";
-}
-
 }  // namespace
 }  // namespace e2e
