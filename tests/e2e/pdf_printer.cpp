@@ -1,6 +1,5 @@
 #include "pdf_printer.h"
 
-#include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -22,14 +21,13 @@ PdfPrinter::PdfPrinter() {
     unavailable_ = "cupsd or the cups-pdf back end is not installed";
     return;
   }
-  const passwd* user = getpwuid(geteuid());
-  output_ = fs::path(user ? user->pw_dir : "/root") / "PDF";
-  outputExisted_ = fs::exists(output_);
-  seen_ = Pdfs();
-
   const fs::path root = folder_.Path();
-  for (const char* dir : {"conf", "spool", "cache", "state", "tmp", "log"})
+  for (const char* dir : {"conf", "spool", "cache", "state", "tmp", "log", "out"})
     fs::create_directories(root / dir);
+  // Where this printer's PDFs go, each named after its job so none overwrites another.
+  const std::string instance = "test" + std::to_string(getpid());
+  settings_ = "/etc/cups/cups-pdf-" + instance + ".conf";
+  std::ofstream(settings_) << "Out " << (root / "out").string() << "\nLabel 1\n";
   fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   std::ofstream(root / "conf/cupsd.conf") << "Listen " << Server() << "\n"
                                           << "LogLevel warn\n"
@@ -53,8 +51,8 @@ PdfPrinter::PdfPrinter() {
     unavailable_ = "cupsd did not start: " + ReadFile(root / "log/error_log");
     return;
   }
-  if (Shell(env +
-            "lpadmin -p TestPdf -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd "
+  if (Shell(env + "lpadmin -p TestPdf -E -v cups-pdf:/" + instance +
+            " -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd "
             ">/dev/null 2>&1 && " +
             env + "lpadmin -d TestPdf >/dev/null 2>&1") != 0) {
     unavailable_ = "the PDF printer could not be added";
@@ -67,17 +65,14 @@ PdfPrinter::~PdfPrinter() {
     scheduler_->WaitExit(5000);
     scheduler_.reset();
   }
-  if (output_.empty()) return;
   std::error_code ec;
-  for (const fs::path& pdf : Pdfs())
-    if (!seen_.count(pdf)) fs::remove(pdf, ec);
-  if (!outputExisted_) fs::remove(output_, ec);  // only when it is empty
+  if (!settings_.empty()) fs::remove(settings_, ec);
 }
 
 std::set<fs::path> PdfPrinter::Pdfs() const {
   std::set<fs::path> pdfs;
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(output_, ec))
+  for (const auto& entry : fs::directory_iterator(fs::path(folder_.Path()) / "out", ec))
     if (entry.path().extension() == ".pdf") pdfs.insert(entry.path());
   return pdfs;
 }

@@ -1,8 +1,8 @@
 // A printer of the tests' own: a CUPS scheduler started for them, with its files, its socket
 // and its one printer (a PDF printer, the default) in a temporary folder, and stopped with all
 // it printed when they end. Programs reach it through CUPS_SERVER; the machine's own printers
-// and settings stay untouched. The PDF printer writes into the PDF folder in the home of the
-// user who prints, where the tests pick up what it wrote and remove it again.
+// stay untouched. The PDF printer takes its settings from the system's CUPS folder only: one file
+// of its own there, removed at the end, sends what it prints into the temporary folder.
 #pragma once
 
 #include <filesystem>
@@ -33,8 +33,7 @@ class PdfPrinter {
   std::set<std::filesystem::path> Pdfs() const;
 
   TempFolder folder_;
-  std::filesystem::path output_;
-  bool outputExisted_ = false;
+  std::filesystem::path settings_;
   std::set<std::filesystem::path> seen_;
   std::unique_ptr<ChildProcess> scheduler_;
   std::string unavailable_;
