@@ -332,13 +332,22 @@ void Renderer::ApplyGeometry(FormView& view) {
 void Renderer::ShowWindow(FormView& view) {
   view.Applying = true;
   switch (view.Form->State()) {
-    case ui::WindowState::Maximized:
+    case ui::WindowState::Maximized: {
+      // A window manager gives a window that opens maximized, when the user restores it, the
+      // size it had before: the form's normal one, not the toolkit's default.
+      const ui::Form& f = *view.Form;
+      const ui::Rect normal = f.NormalRect();
+      const int width = (normal.Width - (f.Width - f.InnerWidth)) / kTw;
+      const int height = (normal.Height - (f.Height - f.InnerHeight)) / kTw;
+      if (width > 0 && height > 0)
+        view.Window->setGeometry(normal.Left / kTw, normal.Top / kTw, width, height);
       view.Window->showMaximized();
       if (WindowManagerRunning && !WindowManagerRunning()) {
         QScreen* s = QGuiApplication::primaryScreen();
         if (s) view.Window->setGeometry(s->availableGeometry());
       }
       break;
+    }
     case ui::WindowState::Minimized:
       view.Window->showMinimized();
       break;

@@ -10,6 +10,7 @@
 
 #include "child_process.h"
 #include "e2e_layout.h"
+#include "polling.h"
 #include "x_screen.h"
 
 namespace e2e {
@@ -231,6 +232,21 @@ TEST(MaximizedFormTest, FillsTheScreenWithoutAWindowManager) {
   for (auto [x, y] : {std::pair{2, 2}, std::pair{1917, 1077}}) {
     EXPECT_TRUE(Near(PixelAt(x, y), 0x00408000)) << x << "," << y;
   }
+}
+
+// A window manager restores a window that opened maximized to the form's normal rectangle
+// (6000 x 4500 twips outside, 392 x 269 pixels inside with a 23-pixel caption bar), not to the
+// toolkit's default size.
+TEST(MaximizedFormTest, TheWindowManagersRestoreGivesTheNormalSize) {
+  if (Shell("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") != 0)
+    GTEST_SKIP() << "no window manager runs";
+  ChildProcess app({E2E_APP, "maximized"});
+  ASSERT_NE(app.WaitFor("ready", 20000), "");
+  ASSERT_NE(app.WaitFor("Resize", 5000), "");
+  Sleep(500);
+  // A double click on the maximized window's title bar restores it.
+  Shell("xdotool mousemove --sync 960 8 sleep 0.3 click --repeat 2 --delay 100 1");
+  EXPECT_NE(app.WaitFor("Resize 5880 4035 0", 5000), "");
 }
 
 }  // namespace
