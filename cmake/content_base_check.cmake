@@ -38,11 +38,12 @@ function(bk_content_base_problem base out_var)
     set(${out_var} "\"bk2/\" may stand only at its end, where page names begin" PARENT_SCOPE)
     return()
   endif()
+  string(REPLACE ";" ", " all_texts "${BK_ADDRESS_SEARCH_TEXTS}")
   foreach(text IN LISTS BK_ADDRESS_SEARCH_TEXTS)
     string(FIND "${shown}" "${text}" found)
     if(NOT found EQUAL -1)
       set(${out_var}
-          "it holds \"${text}\", which the course window looks for in page addresses (host and path must hold none of: ${BK_ADDRESS_SEARCH_TEXTS})"
+          "it holds \"${text}\", which the course window looks for in page addresses (its host and path must hold none of: ${all_texts})"
           PARENT_SCOPE)
       return()
     endif()
