@@ -70,7 +70,7 @@ TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseW
   bool listed = false;
   for (int attempt = 0; attempt < 3 && !listed; ++attempt) {
     Click(290, 52);
-    Shell("xdotool key ctrl+a BackSpace && xdotool type --delay 80 gates && xdotool key Return");
+    Shell("xdotool key ctrl+a BackSpace && xdotool type --delay 80 binary && xdotool key Return");
     listed = WaitUntil([&] { return firstRow() > 30; }, 4000);
   }
   ASSERT_TRUE(listed);
@@ -80,6 +80,25 @@ TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseW
   EXPECT_TRUE(run.Logged("bk230002.bk", 10000)) << run.History();
   EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 5000));
   EXPECT_FALSE(Near(PixelAt(290, 52), 0x00FFFFFF, 6)) << "the course window came back";
+}
+
+TEST_F(ViewerLinks, TheSearchBoxSearchesForTheWordAsEditedInTheMiddle) {
+  StartViewer();
+  Click(ToolbarX(2025), kToolbarY);  // Search
+  ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000));
+  // "bnary", the missing letter put in after the "b", and an Alt+Z on the way that must type
+  // nothing: only "binary" finds its page.
+  const auto firstRow = [] { return DarkPixels(30, 114, 600, 14); };
+  bool listed = false;
+  for (int attempt = 0; attempt < 3 && !listed; ++attempt) {
+    Click(290, 52);
+    Shell("xdotool key --delay 80 ctrl+a BackSpace b n a r y Left Left Left Left i alt+z Return");
+    listed = WaitUntil([&] { return firstRow() > 30; }, 4000);
+  }
+  Shot("bk_search_edited");
+  ASSERT_TRUE(listed) << "nothing found";
+  Click(90, 120, 2);
+  EXPECT_TRUE(run.Logged("bk230002.bk", 10000)) << run.History();
 }
 
 TEST_F(ViewerLinks, HistoryListsTheVisitedPagesTitles) {
