@@ -2,9 +2,11 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
+
+#include "platform/ascii.h"
+#include "platform/code_page.h"
 
 namespace platform::linux_backend {
 namespace {
@@ -12,8 +14,7 @@ namespace {
 constexpr double kSmallScale = 0.65;  // raised and lowered characters against the main face
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(), platform::ascii::ToLower);
   return s;
 }
 
@@ -74,9 +75,11 @@ char32_t SymbolChar(char32_t c) {
 }  // namespace
 
 QString ToQString(const std::string& text) {
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  if (!s.contains(QChar::ReplacementCharacter)) return s;
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  if (platform::IsUtf8(text))
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  // Text read from the course's 8-bit files is in their code page.
+  const std::string utf8 = platform::FromCodePage(text);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string FromQString(const QString& text) { return text.toUtf8().toStdString(); }
