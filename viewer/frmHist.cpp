@@ -22,12 +22,14 @@ frmHist::frmHist() : FindingWindow("frmHist", Finding::Hist, "Vandor - History")
 
 void frmHist::LoadHist() {
   std::vector<std::string> entries = EmptyTable();
-  ReadLocalFile(TheForm<frmBK>().DataDir + "history.bk", "Too many History entries!",
-                [&](int n, std::string_view line) {
-                  entries[n] = line;
-                  lbResults.AddItem(entries[n]);
-                  return true;
-                });
+  ReadLocalFile(
+      TheForm<frmBK>().DataDir + "history.bk", "Too many History entries!",
+      [&](int n, std::string_view line) {
+        entries[n] = line;
+        lbResults.AddItem(entries[n]);
+        return true;
+      },
+      platform::Links::Refuse);
   std::vector<std::string> pageFile = EmptyTable(), pageTitle = EmptyTable();
   ReadEnd files =
       ReadLocalFile(ProgramFile("files.bk"), "Too many files!", [&](int n, std::string_view line) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/services/services.h"
 #include "viewer/course_tables.h"
 
 namespace viewer {
@@ -15,6 +16,6 @@ std::string ProgramFile(const std::string& name);
 // hands its lines to store. A file of more than kMaxRows lines shows limitMessage in a plain box
 // titled "Vandor" once, after its first kMaxRows rows.
 ReadEnd ReadLocalFile(const std::string& path, const std::string& limitMessage,
-                      const LineStore& store);
+                      const LineStore& store, platform::Links links = platform::Links::Follow);
 
 }  // namespace viewer

@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // EndFlag 1: any lab program still running closes, as it does when the viewer quits.
-void CloseLabPrograms() {
-  platform::posix::PosixSharedMemory memory;
+void CloseLabPrograms(const std::string& runtime) {
+  platform::posix::PosixSharedMemory memory(runtime);
   auto block = memory.OpenOrCreate("QuollEnd", 4);
   if (!block.View) return;
   block.View->Data()[0] = 1;
@@ -40,7 +40,7 @@ class ViewerLinks : public ::testing::Test {
   }
   void TearDown() override {
     run.viewer.reset();
-    CloseLabPrograms();
+    CloseLabPrograms(run.Runtime());
   }
 
   std::vector<std::string> Command(const std::vector<std::string>& args) const {
@@ -104,8 +104,8 @@ TEST_F(ViewerLinks, HistoryListsTheVisitedPagesTitles) {
 }
 
 // The named blocks as an outside program sees them.
-std::string HandedPath() {
-  platform::posix::PosixSharedMemory memory;
+std::string HandedPath(const std::string& runtime) {
+  platform::posix::PosixSharedMemory memory(runtime);
   auto block = memory.OpenOrCreate("QuollName", 255);
   if (!block.View) return "";
   const auto* bytes = reinterpret_cast<const char*>(block.View->Data());
@@ -147,7 +147,8 @@ TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheC
   EXPECT_TRUE(WaitUntil(
       [] { return Shell("xdotool search --name '^Quollsim$' >/dev/null 2>&1") == 0; }, 10000));
   EXPECT_EQ(second.WaitExit(15000), 0);
-  EXPECT_EQ(HandedPath(), (run.appData / "Morvane/Quollsim/BK_CKTS/demo.ckt").string());
+  EXPECT_EQ(HandedPath(run.Runtime()),
+            (run.appData / "Morvane/Quollsim/BK_CKTS/demo.ckt").string());
   // The badge's window comes up at its place within about two seconds.
   std::string badge;
   EXPECT_TRUE(WaitUntil([&] { return !(badge = BadgeWindow()).empty(); }, 3000));
@@ -158,7 +159,7 @@ TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheC
   Sleep(500);
   Shot("bk_badge");
   Click(1598 + 89, 32);
-  EXPECT_TRUE(WaitUntil([] { return HandedPath().empty(); }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return HandedPath(run.Runtime()).empty(); }, 3000));
   EXPECT_TRUE(WaitUntil([] { return BadgeWindow().empty(); }, 3000));
 }
 
@@ -186,7 +187,7 @@ TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
     return text.size() > before && text.find("/c23/v2301.wav", before) != std::string::npos;
   };
   {
-    platform::posix::PosixSharedMemory memory;
+    platform::posix::PosixSharedMemory memory(run.Runtime());
     auto block = memory.OpenOrCreate("BKwav", 255);
     ASSERT_TRUE(block.View);
     // The request as UTF-16LE, blank-padded over the block.

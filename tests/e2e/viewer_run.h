@@ -81,7 +81,7 @@ class ViewerRun {
   std::vector<std::string> Command(const std::vector<std::string>& env = {},
                                    const std::vector<std::string>& args = {}) const {
     std::vector<std::string> argv = {"env", "APPDATA=" + appData.string(),
-                                     "XDG_RUNTIME_DIR=" + (appData / "run").string(),
+                                     "XDG_RUNTIME_DIR=" + Runtime(),
                                      "ProgramFiles=" + (appData / "programs").string()};
     argv.insert(argv.end(), env.begin(), env.end());
     argv.push_back(kViewer);
@@ -91,6 +91,8 @@ class ViewerRun {
   void Start(const std::vector<std::string>& env = {}) {
     viewer = std::make_unique<ChildProcess>(Command(env));
   }
+  // The viewer's runtime folder, where its instance lock and its blocks lie.
+  std::string Runtime() const { return (appData / "run").string(); }
   fs::path HistoryFile() const { return appData / "Morvane/Vandorix/history.bk"; }
   std::string History() const { return ReadFile(HistoryFile()); }
   bool Logged(const std::string& page, int timeoutMs = 30000) const {
@@ -103,10 +105,11 @@ class ViewerRun {
   std::unique_ptr<ChildProcess> viewer;
 };
 
-// BKwav as an exam program holds it.
+// BKwav as an exam program started with the runtime folder holds it.
 class ExamSide {
  public:
-  ExamSide() : block_(platform::posix::PosixSharedMemory().OpenOrCreate("BKwav", 255)) {}
+  explicit ExamSide(const std::string& runtime)
+      : block_(platform::posix::PosixSharedMemory(runtime).OpenOrCreate("BKwav", 255)) {}
   bool Held() const { return block_.View != nullptr; }
   // The exam's write: the request, blank-padded, all 255 bytes, flushed.
   void Send(const std::string& request) {
