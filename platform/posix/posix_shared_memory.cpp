@@ -113,7 +113,9 @@ class PosixSharedBlock : public SharedBlock {
   std::size_t Size() const override { return size_; }
   void Flush(std::size_t bytes) override {
     if (bytes > size_) bytes = size_;
-    if (bytes > 0) msync(data_, bytes, MS_SYNC);
+    // Every holder maps the same pages, so a write is seen at once; the flush only hands the
+    // bytes to the system, without waiting on a disk where the runtime folder has one.
+    if (bytes > 0) msync(data_, bytes, MS_ASYNC);
   }
   // Memory of the mapping past the object's end faults (SIGBUS) when touched.
   bool Intact() override {

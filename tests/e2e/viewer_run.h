@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,8 @@ class ViewerRun {
       fs::path(__FILE__).parent_path().parent_path().parent_path();
   static inline const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
 
-  ViewerRun() : appData(fs::temp_directory_path() / ("bk-run-" + std::to_string(getpid()))) {
-    fs::remove_all(appData);
+  // A fresh folder of its own (mkdtemp: no one else can have made it first).
+  ViewerRun() : appData(MakeFolder()) {
     fs::create_directories(appData / "run");
     fs::permissions(appData / "run", fs::perms::owner_all, fs::perm_options::replace);
   }
@@ -50,6 +51,11 @@ class ViewerRun {
   ViewerRun(const ViewerRun&) = delete;
   ViewerRun& operator=(const ViewerRun&) = delete;
 
+  static fs::path MakeFolder() {
+    std::string pattern = (fs::temp_directory_path() / "bk-run-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    return pattern;
+  }
   static bool ServeCourse() {
     return Shell("bash " + (kSource / "course/serve.sh").string() + " start") == 0;
   }
@@ -58,7 +64,7 @@ class ViewerRun {
     if (const char* run = std::getenv("BK_COURSE_RUN")) return run;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const char* port = std::getenv("BK_COURSE_PORT");
-    return fs::path(runtime ? runtime : "/tmp") /
+    return (runtime ? fs::path(runtime) : fs::path(std::getenv("HOME")) / ".cache/vandor") /
            ("bk-course-" + std::to_string(getuid()) + "-" + (port ? port : "8642"));
   }
   // The server's access log from a mark on; LogMark() is the mark for what comes next.
