@@ -54,6 +54,9 @@ class ViewerRun {
   static fs::path MakeFolder() {
     std::string pattern = (fs::temp_directory_path() / "bk-run-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    // Readable by the course server's workers, which serve a copy of the course from it.
+    fs::permissions(pattern, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
     return pattern;
   }
   static bool ServeCourse() {
