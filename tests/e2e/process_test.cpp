@@ -49,13 +49,13 @@ TEST(ProcessTest, WithoutARuntimeFolderTheLockIsWhereNoOtherUserCanPlantIt) {
   const std::string program = std::filesystem::path(E2E_APP).filename();
   const std::string planted = "/tmp/" + program + "-" + std::to_string(geteuid()) + ".lock";
   unlink(planted.c_str());
-  links_test::Signal holding, done;
-  links_test::Child squatter([&] {
+  links_test::Signal holding;
+  links_test::Child squatter([&] {  // holds the lock until it is killed at the end
     if (!links_test::BecomeOtherUser(*other)) return 2;
     const int fd = open(planted.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
     if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) return 3;
     holding.Fire();
-    return done.Await() ? 0 : 4;
+    for (;;) pause();
   });
   ASSERT_TRUE(holding.Await());
 
@@ -73,8 +73,7 @@ TEST(ProcessTest, WithoutARuntimeFolderTheLockIsWhereNoOtherUserCanPlantIt) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_EQ(st.st_uid, geteuid());
 
-  done.Fire();
-  EXPECT_EQ(squatter.Wait(), 0);
+  squatter.Kill();
   unlink(planted.c_str());
 }
 

@@ -1,7 +1,6 @@
 // The course viewer with its neighbours: the finding windows over the sample course, the
 // hand-off of a circuit to the lab program (a stand-in) and its return badge, the pop-up page,
 // and a narration request from another process.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,11 +107,13 @@ TEST_F(ViewerLinks, HistoryListsTheVisitedPagesTitles) {
 
 TEST_F(ViewerLinks, TheLoadingBoxIsOnScreenWhileTheFirstHistoryIsRead) {
   StartViewer();
-  // The history file becomes a pipe: reading it waits until the test writes, which holds the
-  // loader at its start for as long as the test looks at the screen.
-  const fs::path history = run.HistoryFile();
-  fs::remove(history);
-  ASSERT_EQ(mkfifo(history.c_str(), 0600), 0);
+  // A history past its limit: the reading stops at the limit message, which holds the loader
+  // for as long as the test looks at the screen. (The reader takes only a regular file, so a
+  // pipe cannot hold it.)
+  {
+    std::ofstream out(run.HistoryFile(), std::ios::binary | std::ios::trunc);
+    for (int i = 0; i <= 12400; ++i) out << "\"bkf.bk\"\r\n";
+  }
   Click(ToolbarX(5985), kToolbarY);  // History
   // The box stands at a third of the course window's size: grey with its dark text over the
   // light page, about (642, 362) to (961, 453).
@@ -123,14 +124,8 @@ TEST_F(ViewerLinks, TheLoadingBoxIsOnScreenWhileTheFirstHistoryIsRead) {
   const bool drawn = WaitUntil(boxDrawn, 8000);
   Shot("bk_loading_box");
   EXPECT_TRUE(drawn) << "the loading box is not drawn while the history is read";
-  // The reader is waiting on the pipe: the entry goes in, and the history window follows.
-  int fd = -1;
-  WaitUntil([&] { return (fd = open(history.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, 5000);
-  ASSERT_GE(fd, 0) << "the viewer never opened the history";
-  const std::string entry = "\"bkf.bk\"\r\n";
-  EXPECT_EQ(write(fd, entry.data(), entry.size()), static_cast<ssize_t>(entry.size()));
-  close(fd);
-  fs::remove(history);
+  // The limit message is answered; the history window follows.
+  Shell("xdotool key Return >/dev/null 2>&1");
   EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(900, 200), 0x00FFFFFF, 6); }, 10000));
   EXPECT_TRUE(WaitUntil([&] { return !boxDrawn(); }, 3000)) << "the box goes with the loader";
 }
