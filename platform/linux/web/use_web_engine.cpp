@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <cstdlib>
 #include <memory>
 
@@ -17,6 +18,11 @@ void UseWebEngine() {
   // the viewer starts (the calculator, the lab programs), which would otherwise inherit the
   // switch.
   if (geteuid() == 0) SetEnvForThisProcess("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // The web engine reports its set-up (the sandbox, its OpenGL and its switches) at every start;
+  // none of it asks anything of the user. QT_LOGGING_RULES still brings it back.
+  QLoggingCategory::setFilterRules(
+      QStringLiteral("default.info=false\n"
+                     "qt.webenginecontext.info=false"));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   SetBrowserFactory([] { return std::make_unique<QtBrowser>(); });
 }
