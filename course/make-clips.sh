@@ -16,9 +16,10 @@ for path in bk/title.avi techtips/tt12.avi c05/fig05a.avi c23/fig23a.avi c24/fig
   cp "$tmp/clip.avi" "$root/$path"
 done
 
-# A two-second tone per narration clip of the sample modules and of the exam modules.
+# A two-second tone for every narration page the pages script wrote (v + module + section).
 sox -n -r 11025 -c 1 -b 16 "$tmp/narration.wav" synth 2 sine 330 fade 0.1 2 0.1 vol 0.5
-for mm in 05 20 21 22 23 24; do
-  mkdir -p "$root/c$mm"
-  for ss in 01 02 03; do cp "$tmp/narration.wav" "$root/c$mm/v$mm$ss.wav"; done
+for page in "$root"/v[0-9][0-9][0-9][0-9].bk; do
+  stem=$(basename "$page" .bk)
+  mkdir -p "$root/c${stem:1:2}"
+  cp "$tmp/narration.wav" "$root/c${stem:1:2}/$stem.wav"
 done

@@ -39,6 +39,9 @@ for i in "${!letters[@]}"; do
 <ul>
 <li><a href=\"title.bk\">Title video</a></li>
 <li><a href=\"bk050001.bk\">Module 5: Series and parallel resistance</a></li>
+<li><a href=\"bk200001.bk\">Module 20: Diodes and power supplies</a></li>
+<li><a href=\"bk210001.bk\">Module 21: Transistors</a></li>
+<li><a href=\"bk220001.bk\">Module 22: Operational amplifiers and oscillators</a></li>
 <li><a href=\"bk230001.bk\">Module 23: Digital logic</a></li>
 <li><a href=\"bk240001.bk\">Module 24: Microprocessors</a></li>
 <li><a href=\"bktech$l.bk\">Tech tips</a></li>
@@ -96,12 +99,33 @@ module() {  # number title objectives-page review-page topic...
   page "fig${mm}a.bk" "Module video" "$first" "$first" "$first" "<p>Playing the video...</p>"
 }
 
+# Modules 20 to 24 have a page and a narration for every section their exam banks refer to.
 module 05 "Series and parallel resistance" 0114 0115 \
   "resistors in series" "resistors in parallel" "voltage dividers"
+module 20 "Diodes and power supplies" 0163 0164 \
+  "semiconductor materials" "the PN junction" "diode characteristics and circuits" \
+  "transformers and half-wave rectifiers" "full-wave and bridge rectifiers" \
+  "capacitor filters and ripple" "zener diodes and regulators" "special-purpose diodes"
+module 21 "Transistors" 0146 0147 \
+  "bipolar transistors: construction and symbols" "transistor currents and current gain" \
+  "dc bias and the load line" "the common-emitter amplifier" \
+  "common-collector and common-base amplifiers" "gain in decibels" \
+  "field-effect transistors" "the transistor as a switch"
+module 22 "Operational amplifiers and oscillators" 0129 0130 \
+  "the op amp" "negative feedback and the inverting amplifier" \
+  "the non-inverting amplifier and the voltage follower" "summing and difference amplifiers" \
+  "comparators and Schmitt triggers" "integrators and differentiators" "active filters" \
+  "slew rate, offset and bandwidth" "oscillator principles" "RC oscillators" \
+  "LC and crystal oscillators" "the 555 timer"
 module 23 "Digital logic" 0325 0326 \
-  "logic gates" "truth tables" "number systems"
+  "binary numbers" "hexadecimal and octal" "BCD and ASCII codes" "AND, OR and NOT gates" \
+  "NAND, NOR and XOR gates" "Boolean algebra" "combinational logic and adders" \
+  "latches, flip-flops and counters"
 module 24 "Microprocessors" 0025 0326 \
-  "registers" "memory" "buses"
+  "the microcomputer and its buses" "the CPU and its registers" \
+  "the instruction cycle and the clock" "instructions and addressing" \
+  "jumps, subroutines and the stack" "interrupts and input/output" "memory organisation" \
+  "ROM" "RAM" "memory chips and address decoding" "mass storage"
 
 # --- media trigger pages and the special pages ---
 page "title.bk" "Title video" "bka.bk" "bka.bk" "bka.bk" "<p>Playing the title video...</p>"

@@ -100,6 +100,7 @@ class frmBK : public ui::Form {
   void Form_Resize();
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
   void SetContentBase();
+  void SetNormalSize();
   void LayoutToolbar();
   bool resizing_ = false;
 

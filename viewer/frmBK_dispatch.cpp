@@ -33,7 +33,7 @@ void frmBK::PageLoaded() {
         PlayNarration();
       } else if (starts("mod") || starts("obj") || starts("rev")) {
         RecordTargets();
-      } else if (CurPage == "search.bk" || CurPage == "index.bk" || CurPage == "hist.bk") {
+      } else if (IsSpecialPage(CurPage)) {
         ShowSpecialPage(CurPage);
       } else if (IsContentsPage(CurPage)) {
         RecordTargets();
@@ -96,7 +96,7 @@ void frmBK::ShowSpecialPage(const std::string& page) {
   auto showSplash = [&] {
     splash.Move(Left + Width / 3, Top + Height / 3);
     splash.SetVisible(true);
-    ui::Form::NotifyChanged();
+    splash.Refresh();
   };
   SkipFailure([&] {
     if (page == "search.bk") {

@@ -4,6 +4,7 @@
 
 #include "platform/services/services.h"
 #include "viewer/frmBK.h"
+#include "viewer/page_names.h"
 #include "viewer/size_class.h"
 #include "viewer/skip_failure.h"
 
@@ -48,8 +49,12 @@ void frmBK::Form_Resize() {
   ClassifyScreen();
   SkipFailure([&] {
     const std::string address = RewriteForClass(Web1.Browser().LocationURL(), FileLocn, ScreenSize);
-    // Nothing is loaded yet: there is nothing to reload.
-    if (!address.empty()) Web1.Browser().Navigate(address);
+    // Nothing is loaded yet: there is nothing to reload. A special page has no variants, and
+    // loading it again would bring its finding window up a second time: while a finding window
+    // hands its state to the hidden course window, that would rebuild the window's list under
+    // the user's selection and flash the course window in between.
+    const auto page = CoursePageName(address);
+    if (!address.empty() && !(page && IsSpecialPage(*page))) Web1.Browser().Navigate(address);
   });
 }
 

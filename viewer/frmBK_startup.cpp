@@ -31,6 +31,7 @@ frmBK::frmBK() : ui::Form("frmBK") {
   BorderStyle = ui::Border::Sizable;
   KeyPreview = true;
   ScalePixels = true;
+  SetNormalSize();
   SetWindowState(ui::WindowState::Maximized);
 
   Web1.Move(0, 360, 0, 0);
@@ -78,6 +79,18 @@ frmBK::frmBK() : ui::Form("frmBK") {
 }
 
 frmBK::~frmBK() = default;
+
+void frmBK::SetNormalSize() {
+  // The window opens maximized; this is the size it takes whenever it is given the normal state
+  // (a finding window hands over its state, never its size). Nine tenths of the screen each way,
+  // centred: plainly not maximized, with room around it for the frame and a panel, yet large
+  // enough for the larger page layouts (class 3 on a 1920 x 1080 screen, 4 on 1280 x 1024).
+  auto& desktop = platform::Current().desktop();
+  const int width = desktop.ScreenWidth() * 9 / 10, height = desktop.ScreenHeight() * 9 / 10;
+  Move((desktop.ScreenWidth() - width) / 2 * ui::kTwipsPerPixel,
+       (desktop.ScreenHeight() - height) / 2 * ui::kTwipsPerPixel, width * ui::kTwipsPerPixel,
+       height * ui::kTwipsPerPixel);
+}
 
 void frmBK::LayoutToolbar() {
   SetUpButton(cmdCont, 45, "&Contents", 1);

@@ -60,7 +60,11 @@ void frmIndex::OpenSelected() {
   frmSearch& search = TheForm<frmSearch>();
   SkipFailure([&] { MatchPlacement(TheForm<frmBK>(), *this); });
   SkipFailure([&] { MatchPlacement(search, *this); });
-  search.txtInput.SetText(lbResults.List(lbResults.ListIndex()));
+  // The word counts as it is selected after the pauses; a list narrowed meanwhile has none, and
+  // then nothing is handed over and the window stays, as the history window does.
+  const int selected = lbResults.ListIndex();
+  if (selected < 0) return;
+  search.txtInput.SetText(lbResults.List(selected));
   search.cmdFTS_Click();
   SkipFailure([] { NavigateCourseWindow("search.bk"); });
   Hide();

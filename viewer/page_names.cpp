@@ -109,6 +109,10 @@ bool IsCompanionPage(const std::string& page) {
          page.compare(5, 3, ".bk") == 0;
 }
 
+bool IsSpecialPage(const std::string& page) {
+  return page == "search.bk" || page == "index.bk" || page == "hist.bk";
+}
+
 Media MediaOf(const std::string& page) {
   if (StartsWith(page, "fig") || page == "title.bk" || StartsWith(page, "ttv")) return Media::Video;
   if (StartsWith(page, "v")) return Media::Narration;

@@ -26,6 +26,10 @@ std::optional<std::string> ModuleStem(const std::string& page);
 bool IsContentsPage(const std::string& page);
 bool IsCompanionPage(const std::string& page);
 
+// Is the page one of the special pages that bring up a finding window ("search.bk", "index.bk",
+// "hist.bk")?
+bool IsSpecialPage(const std::string& page);
+
 enum class Media { None, Video, Narration };
 // Which media branch a page name takes: video for "title.bk" and names beginning "fig" or "ttv",
 // narration for names beginning "v".

@@ -1,11 +1,13 @@
 #include "platform/linux/qt_dialogs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "platform/linux/qt_fonts.h"
@@ -53,6 +55,24 @@ QMessageBox::Icon IconOf(int flags) {
 
 ui::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
+// Runs an action each time the watched window takes the activation.
+class OnActivation : public QObject {
+ public:
+  OnActivation(QObject* watched, std::function<void()> action)
+      : QObject(watched), action_(std::move(action)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) action_();
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
 }  // namespace
 
 QtDialogs::QtDialogs(std::function<QWidget*(const ui::Form*)> windowOf)
@@ -84,10 +104,12 @@ int QtDialogs::MsgBox(const MsgBoxRequest& request) {
       ui::Point at = place(ToRect(ownerRect), ToRect(desktop), ToRect(box.frameGeometry()));
       box.move(at.X, at.Y);
     };
-    // Placed before it shows, then again once its frame is known.
+    // Placed before it shows, again once its frame is known, and again whenever it takes the
+    // activation: a box that the user or a window manager moved comes back to its place.
     box.adjustSize();
     placeBox();
     QTimer::singleShot(0, &box, placeBox);
+    new OnActivation(&box, placeBox);
   }
   if (request.Buttons & ui::mb::SetForeground) {
     QTimer::singleShot(0, &box, [&box] {

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kTw = ui::kTwipsPerPixel;
 constexpr int kActivationGraceMs = 1000;
+constexpr int kExposeWaitMs = 1000;
 
 // A label shows its caption without the access-key marks ("&&" is a literal "&").
 QString WithoutAccessMarks(const std::string& caption) {
@@ -699,6 +700,22 @@ void Renderer::FocusChanged(ui::Form& form, ui::Control*) {
 }
 
 void Renderer::Changed() { RequestSync(); }
+
+void Renderer::FormRefreshed(ui::Form& form) {
+  SyncNow();
+  FormView* view = ViewOf(&form);
+  if (!view || !view->Window || !view->Window->isVisible()) return;
+  FormWindow& w = *view->Window;
+  // A window just shown is drawn only once the X server has mapped it; the caller's task may
+  // hold the loop for long, so the wait is here, bounded, without taking user input.
+  QElapsedTimer waited;
+  waited.start();
+  while (w.windowHandle() && !w.windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  w.repaint();
+  // Hands the drawn picture to the X server now, not at the loop's next turn.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 QWidget* Renderer::WindowOf(const ui::Form* form) {
   SyncNow();

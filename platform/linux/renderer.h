@@ -44,6 +44,7 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   void FormActivated(ui::Form&) override;
   void FormUnloaded(ui::Form&) override;
   void FocusChanged(ui::Form&, ui::Control*) override;
+  void FormRefreshed(ui::Form&) override;
   void Changed() override;
 
   // FormWindowEvents

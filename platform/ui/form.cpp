@@ -145,6 +145,10 @@ void Form::SetVisible(bool visible) {
   }
 }
 
+void Form::Refresh() {
+  if (observer && loaded_ && visible_) observer->FormRefreshed(*this);
+}
+
 void Form::Show() {
   SetVisible(true);
   if (loaded_ && visible_) Activate();

@@ -61,6 +61,9 @@ class Form : public Canvas {
   void Hide();
   // Sets Visible without activating (Visible = True/False in the forms' own words).
   void SetVisible(bool visible);
+  // Draws the form on screen at once, before the caller goes on: a window shown just before a
+  // long task is seen during it.
+  void Refresh();
   // Asks QueryUnload(mode) then Unload; returns false when a handler cancelled.
   // When no loaded form is left the process ends.
   bool Unload(UnloadMode mode = UnloadMode::FormCode);
@@ -119,6 +122,7 @@ class Observer {
   virtual void FormActivated(Form&) {}
   virtual void FormUnloaded(Form&) {}
   virtual void FocusChanged(Form&, Control*) {}
+  virtual void FormRefreshed(Form&) {}
   virtual void Changed() {}
 };
 void SetObserver(Observer* observer);

@@ -1,27 +1,67 @@
-// A message box opens where its caller places it, is modal, and leaves the timers ticking.
+// A message box opens where its caller places it, comes back there whenever it takes the
+// activation, is modal, and leaves the timers ticking.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "child_process.h"
+#include "polling.h"
 
 namespace e2e {
 namespace {
+
+std::string FirstWord(const std::string& text) {
+  std::istringstream in(text);
+  std::string word;
+  in >> word;
+  return word;
+}
+
+// Waits until the box's window stands at the position ("150,160"); its last geometry otherwise.
+std::string BoxAt(const std::string& position) {
+  std::string geometry;
+  WaitUntil(
+      [&] {
+        geometry =
+            Output("xdotool search --sync --name '^Placed Box$' getwindowgeometry 2>/dev/null");
+        return geometry.find("Position: " + position) != std::string::npos;
+      },
+      2500);
+  return geometry;
+}
 
 TEST(MsgBoxTest, OpensAtItsPlaceWithTimersTickingUnderneath) {
   ChildProcess app({E2E_APP, "msgbox"});
   ASSERT_NE(app.WaitFor("box", 20000), "");
   // The owner's outer rectangle starts at (100, 100) with no window manager; the box goes 50
   // right and 60 down of it once it is on screen.
-  std::string geometry;
-  for (int i = 0; i < 50 && geometry.find("Position: 150,160") == std::string::npos; ++i) {
-    geometry = Output("xdotool search --sync --name '^Placed Box$' getwindowgeometry 2>/dev/null");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  std::string geometry = BoxAt("150,160");
   EXPECT_NE(geometry.find("Position: 150,160"), std::string::npos) << geometry;
+
+  // Moved away (by the user or a window manager), the box stays there while it keeps the
+  // activation, and comes back to its place when it takes the activation again.
+  const std::string box = FirstWord(Output("xdotool search --name '^Placed Box$'"));
+  {
+    ChildProcess other({E2E_APP, "peer", "OTHER"});
+    ASSERT_NE(other.WaitFor("ready", 20000), "");
+    const std::string otherWindow =
+        FirstWord(Output("xdotool search --sync --name '^Peer Window$'"));
+    Shell("xdotool windowfocus --sync " + box + " windowmove --sync " + box + " 700 500");
+    geometry = BoxAt("700,500");
+    EXPECT_NE(geometry.find("Position: 700,500"), std::string::npos) << geometry;
+    // Away for a moment, as a person switches programs (a bounce of the focus within a few
+    // milliseconds is no change of activation for the toolkit).
+    Shell("xdotool windowfocus --sync " + otherWindow);
+    Sleep(500);
+    Shell("xdotool windowfocus --sync " + box);
+    geometry = BoxAt("150,160");
+    EXPECT_NE(geometry.find("Position: 150,160"), std::string::npos) << geometry;
+  }
+  Shell("xdotool windowfocus --sync " + box);
   std::size_t ticksBefore = std::count(app.Lines().begin(), app.Lines().end(), "tick");
   app.Drain(600);
   std::size_t ticksUnder = std::count(app.Lines().begin(), app.Lines().end(), "tick");

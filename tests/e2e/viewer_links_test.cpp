@@ -1,7 +1,10 @@
 // The course viewer with its neighbours: the finding windows over the sample course, the
 // hand-off of a circuit to the lab program (a stand-in) and its return badge, the pop-up page,
 // and a narration request from another process.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -67,7 +70,7 @@ TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseW
   bool listed = false;
   for (int attempt = 0; attempt < 3 && !listed; ++attempt) {
     Click(290, 52);
-    Shell("xdotool key ctrl+a BackSpace && xdotool type --delay 80 gates && xdotool key Return");
+    Shell("xdotool key ctrl+a BackSpace && xdotool type --delay 80 binary && xdotool key Return");
     listed = WaitUntil([&] { return firstRow() > 30; }, 4000);
   }
   ASSERT_TRUE(listed);
@@ -101,6 +104,35 @@ TEST_F(ViewerLinks, HistoryListsTheVisitedPagesTitles) {
       WaitUntil([&] { return !searchShown() && Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 8000));
   Sleep(500);
   Shot("bk_index");
+}
+
+TEST_F(ViewerLinks, TheLoadingBoxIsOnScreenWhileTheFirstHistoryIsRead) {
+  StartViewer();
+  // The history file becomes a pipe: reading it waits until the test writes, which holds the
+  // loader at its start for as long as the test looks at the screen.
+  const fs::path history = run.HistoryFile();
+  fs::remove(history);
+  ASSERT_EQ(mkfifo(history.c_str(), 0600), 0);
+  Click(ToolbarX(5985), kToolbarY);  // History
+  // The box stands at a third of the course window's size: grey with its dark text over the
+  // light page, about (642, 362) to (961, 453).
+  const auto boxDrawn = [] {
+    return Near(PixelAt(650, 370), 0x00C0C0C0, 12) && Near(PixelAt(950, 445), 0x00C0C0C0, 12) &&
+           DarkPixels(660, 380, 290, 50) > 150;
+  };
+  const bool drawn = WaitUntil(boxDrawn, 8000);
+  Shot("bk_loading_box");
+  EXPECT_TRUE(drawn) << "the loading box is not drawn while the history is read";
+  // The reader is waiting on the pipe: the entry goes in, and the history window follows.
+  int fd = -1;
+  WaitUntil([&] { return (fd = open(history.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, 5000);
+  ASSERT_GE(fd, 0) << "the viewer never opened the history";
+  const std::string entry = "\"bkf.bk\"\r\n";
+  EXPECT_EQ(write(fd, entry.data(), entry.size()), static_cast<ssize_t>(entry.size()));
+  close(fd);
+  fs::remove(history);
+  EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(900, 200), 0x00FFFFFF, 6); }, 10000));
+  EXPECT_TRUE(WaitUntil([&] { return !boxDrawn(); }, 3000)) << "the box goes with the loader";
 }
 
 // The named blocks as an outside program sees them.
@@ -151,8 +183,11 @@ TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheC
   // The badge's window comes up at its place within about two seconds.
   std::string badge;
   EXPECT_TRUE(WaitUntil([&] { return !(badge = BadgeWindow()).empty(); }, 3000));
-  // Keeping it above the stand-in is the window manager's part; Xvfb runs none, so the test
-  // raises it as one would.
+  // The student works in the simulator: its window is on top of the course and has the focus.
+  Shell("xdotool search --name '^Quollsim$' windowraise windowfocus --sync");
+  EXPECT_TRUE(WaitUntil([] { return !IsPage(PixelAt(1500, 700)); }, 3000));
+  // Keeping the badge above the stand-in is the window manager's part; Xvfb runs none, so the
+  // test raises it as one would.
   Shell("xdotool windowraise " + badge);
   EXPECT_TRUE(WaitUntil(BadgeShown, 3000));
   Sleep(500);
@@ -160,6 +195,16 @@ TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheC
   Click(1598 + 89, 32);
   EXPECT_TRUE(WaitUntil([] { return HandedPath().empty(); }, 3000));
   EXPECT_TRUE(WaitUntil([] { return BadgeWindow().empty(); }, 3000));
+  // The course window is back on top of the simulator, with the focus.
+  EXPECT_TRUE(PageShown(3000));
+  std::string focused;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        focused = Output("xdotool getwindowfocus getwindowname 2>/dev/null");
+        return focused.rfind("Vandor", 0) == 0;
+      },
+      3000))
+      << focused;
 }
 
 TEST_F(ViewerLinks, APopupPageShowsAtThePointerAndAKeyEndsIt) {

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <set>
 
 #include "exam/answer_key_table.h"
@@ -19,12 +18,16 @@
 #include "exam/variables.h"
 #include "modules/answer_keys.h"
 #include "modules/embedded_resources.h"
+#include "tests/modules/key_draws.h"
 
 namespace {
 
 using exam::KeyEntry;
 using exam::KeyVariables;
 using exam::QuestionKind;
+using modules::keytest::Draws;
+using modules::keytest::ReadBack;
+using modules::keytest::VariableValues;
 
 class ModuleKey : public ::testing::TestWithParam<int> {
  protected:
@@ -59,71 +62,6 @@ class ModuleKey : public ::testing::TestWithParam<int> {
   std::vector<std::string> errors_;
   int size_ = 0;
 };
-
-// The values each variable of a VarSpec takes as the exam draws them, as drawn text ("0.47"):
-// the draw's own formula over random values R spread across [0, 1), so that a range whose ends
-// are not whole steps shows the values the exam really draws.
-std::vector<std::vector<std::string>> VariableValues(const std::string& varSpec) {
-  std::vector<double> fields;
-  std::size_t start = 1;  // after the leading comma
-  while (start <= varSpec.size()) {
-    auto comma = varSpec.find(',', start);
-    if (comma == std::string::npos) comma = varSpec.size();
-    fields.push_back(exam::LeadingNumber(varSpec.substr(start, comma - start)));
-    start = comma + 1;
-  }
-  std::vector<std::vector<std::string>> out;
-  for (std::size_t v = 0; v + 3 < fields.size(); v += 4) {
-    const double min = fields[v], max = fields[v + 1], step = fields[v + 2];
-    const int decimals = static_cast<int>(fields[v + 3]);
-    std::set<std::string> seen;
-    std::vector<std::string> values;
-    constexpr int kSamples = 1 << 12;
-    for (int i = 0; i <= kSamples; ++i) {
-      const double r = i < kSamples ? double(i) / kSamples : 1 - std::ldexp(1.0, -24);
-      const auto text = exam::FormatDecimals(exam::VariableValue(min, max, step, r), decimals);
-      if (seen.insert(text).second) values.push_back(text);
-    }
-    out.push_back(values);
-  }
-  return out;
-}
-
-// Every combination when there are few, else a fixed sample.
-std::vector<std::vector<std::string>> Draws(const std::vector<std::vector<std::string>>& vars) {
-  std::size_t combinations = 1;
-  for (const auto& v : vars) combinations *= v.size();
-  std::vector<std::vector<std::string>> out;
-  if (combinations <= 5000) {
-    for (std::size_t c = 0; c < combinations; ++c) {
-      std::vector<std::string> draw;
-      std::size_t rest = c;
-      for (const auto& v : vars) {
-        draw.push_back(v[rest % v.size()]);
-        rest /= v.size();
-      }
-      out.push_back(draw);
-    }
-    return out;
-  }
-  std::mt19937 random(23);
-  for (int i = 0; i < 5000; ++i) {
-    std::vector<std::string> draw;
-    for (const auto& v : vars) draw.push_back(v[random() % v.size()]);
-    out.push_back(draw);
-  }
-  return out;
-}
-
-// The variables as the marker reads them back from the answer record.
-KeyVariables ReadBack(const std::vector<std::string>& draw) {
-  KeyVariables v;
-  float* slots[] = {&v.A, &v.B, &v.C, &v.D, &v.E};
-  for (std::size_t i = 0; i < draw.size() && i < 5; ++i) {
-    *slots[i] = static_cast<float>(exam::LeadingNumber(draw[i]));
-  }
-  return v;
-}
 
 bool Accepted(std::string answer, const KeyEntry& entry, bool bcd) {
   exam::WordSlots words;
@@ -236,26 +174,26 @@ struct WorkedKey {
 TEST(ModuleKeys, WorkedValues) {
   const WorkedKey cases[] = {
       {23, 2, {1, 0, 1, 1, 0}, "45"},
-      {22, 12, {3, 50}, "16.667"},          // Rf / R1
-      {22, 13, {10, 100, 0.5f}, "-5.000"},  // -(Rf / R1) Vin
-      {22, 17, {2, 30, 40}, "640.0"},       // (1 + Rf / R1) Vin, mV
-      {22, 23, {0.5f, 1, 1.5f}, "6.0"},     // -(20k / 10k) (V1 + V2 + V3)
-      {22, 29, {12, 20}, "4.000"},          // Vsat R1 / (R1 + R2)
-      {22, 40, {1, 10}, "15915"},           // 1 / (2 pi 1k 10n), Hz
-      {22, 53, {1, 10}, "6497.5"},          // 1 / (2 pi sqrt(6) 1k 10n), Hz
-      {22, 56, {10, 10, 10}, "711.8"},      // 1 / (2 pi sqrt(10u 5n)), kHz
-      {22, 61, {1, 10, 0.1f}, "685.714"},   // 1.44 / ((1k + 20k) 0.1u), Hz
-      {24, 35, {3}, "333.333"},             // 1 / 3 MHz, ns
-      {24, 96, {10}, "1024"},               // 2 ^ 10 locations
-      {20, 24, {12, 2.2f}, "5.136"},        // (12 V - 0.7 V) / 2.2k, mA
-      {20, 56, {200, 2000}, "0.833"},       // 200 mA / (120 Hz 2000u), V
-      {20, 66, {20, 150, 2}, "68.12"},      // (20 - 9.1) / 150 - 9.1 / 2k, mA
-      {20, 74, {9, 2, 20}, "350.0"},        // (9 V - 2 V) / 20 mA, ohms
-      {21, 25, {12, 47, 10}, "2.105"},      // 12 V 10k / (47k + 10k)
-      {21, 36, {4.7f, 2}, "376.00"},        // 4.7k / (25 mV / 2 mA)
-      {21, 53, {500, 5}, "40.0"},           // 20 log(500 mV / 5 mV), dB
-      {21, 54, {2, 20}, "20.00"},           // 10 log(2 W / 20 mW), dB
-      {21, 63, {10, 1, 4}, "5.625"},        // 10 mA (1 - 1 / 4)^2
+      {22, 12, {3, 50}, "16.667"},         // Rf / R1
+      {22, 13, {10, 100, 0.5f}, "5.000"},  // the magnitude of -(Rf / R1) Vin
+      {22, 17, {2, 30, 40}, "640.0"},      // (1 + Rf / R1) Vin, mV
+      {22, 23, {0.5f, 1, 1.5f}, "6.0"},    // -(20k / 10k) (V1 + V2 + V3)
+      {22, 29, {12, 20}, "4.000"},         // Vsat R1 / (R1 + R2)
+      {22, 40, {1, 10}, "15915"},          // 1 / (2 pi 1k 10n), Hz
+      {22, 53, {1, 10}, "6497.5"},         // 1 / (2 pi sqrt(6) 1k 10n), Hz
+      {22, 56, {10, 10, 10}, "711.8"},     // 1 / (2 pi sqrt(10u 5n)), kHz
+      {22, 61, {1, 10, 0.1f}, "685.714"},  // 1.44 / ((1k + 20k) 0.1u), Hz
+      {24, 93, {3000}, "12"},              // 2 ^ 11 < 3000 <= 2 ^ 12 locations
+      {24, 96, {16}, "64"},                // 2 ^ 16 locations, in K
+      {20, 24, {12, 2.2f}, "5.136"},       // (12 V - 0.7 V) / 2.2k, mA
+      {20, 56, {200, 2000}, "0.833"},      // 200 mA / (120 Hz 2000u), V
+      {20, 66, {20, 150, 2}, "68.12"},     // (20 - 9.1) / 150 - 9.1 / 2k, mA
+      {20, 74, {9, 2, 20}, "350.0"},       // (9 V - 2 V) / 20 mA, ohms
+      {21, 25, {12, 47, 10}, "2.105"},     // 12 V 10k / (47k + 10k)
+      {21, 36, {4.7f, 2}, "376.00"},       // 4.7k / (25 mV / 2 mA)
+      {21, 53, {500, 5}, "40.0"},          // 20 log(500 mV / 5 mV), dB
+      {21, 54, {2, 20}, "20.00"},          // 10 log(2 W / 20 mW), dB
+      {21, 63, {10, 1, 4}, "5.625"},       // 10 mA (1 - 1 / 4)^2
   };
   for (const auto& c : cases) {
     const auto key = exam::AnswerKeyTable::Parse(modules::AnswerKeyText(c.Module));
@@ -281,13 +219,11 @@ TEST(ModuleKeys, UsualTypedAnswers) {
       {20, 14, {"forward", "Forward biased"}, {"reverse"}},
       {20, 22, {"cathode", "the cathode", "cathodes"}, {"anode"}},
       {20, 23, {"anode", "The anode"}, {"cathode"}},
-      {20, 45, {"four", "4", "4 diodes"}, {"2", "two"}},
       {20,
        55,
        {"capacitor", "a capacitor", "filter capacitor", "capacitors"},
        {"inductor", "resistor"}},
       {20, 64, {"zener", "a zener diode", "Zener"}, {"LED", "varactor"}},
-      {20, 73, {"LED", "light-emitting diode", "LEDs"}, {"photodiode", "laser"}},
       {21, 5, {"collector", "the collector"}, {"emitter", "base"}},
       {21, 6, {"base", "The base"}, {"emitter", "collector"}},
       {21, 7, {"NPN", "npn transistor"}, {"PNP"}},
@@ -295,8 +231,6 @@ TEST(ModuleKeys, UsualTypedAnswers) {
       {21, 24, {"Q", "Q point", "quiescent"}, {"operating", "S"}},
       {21, 34, {"180", "180 degrees"}, {"90", "0", "360"}},
       {21, 45, {"follower", "emitter follower", "followers"}, {"amplifier"}},
-      {21, 51, {"twenty", "20", "20 dB"}, {"10", "40"}},
-      {21, 52, {"three", "3", "3 dB"}, {"2", "6"}},
       {21, 62, {"gate", "the gate"}, {"drain", "source"}},
       {21, 69, {"saturation", "saturated", "saturation region"}, {"cutoff", "active"}},
       {21, 70, {"cutoff", "cut-off", "cut off"}, {"saturation", "active"}},

@@ -187,10 +187,12 @@ struct ShownCounter : ui::Observer {
   platform::test::TestPlatform& tp;
   std::map<std::string, int> Shown;
   std::map<std::string, std::uint64_t> ShownAt;
+  std::map<std::string, int> Drawn;  // drawn on screen at once, while shown
   void FormShown(ui::Form& f) override {
     ++Shown[f.Name()];
     ShownAt[f.Name()] = tp.Now();
   }
+  void FormRefreshed(ui::Form& f) override { ++Drawn[f.Name()]; }
 };
 
 class SpecialPages : public Dispatch {
@@ -238,6 +240,25 @@ TEST_F(SpecialPages, TheLoadingBoxShowsOnTheFirstVisitOnly) {
   EXPECT_EQ(splash.Left, bk().Left + bk().Width / 3);
   EXPECT_EQ(splash.Top, bk().Top + bk().Height / 3);
   EXPECT_EQ(splash.Label1.Caption, "One moment please...");
+}
+
+TEST_F(SpecialPages, TheLoadingBoxIsDrawnBeforeTheLoaderReadsATable) {
+  tp.Files[tp.ProgramDir + "/files.bk"] = "1\tbk050002.bk\tSeries resistors\r\n";
+  tp.Files[tp.ProgramDir + "/words.bk"] = "series\t1\t\r\n";
+  Load("bk050002.bk");
+  std::string page;
+  std::map<std::string, int> drawnAtFirstRead;
+  tp.BeforeRead = [&](const std::string&) {
+    if (!drawnAtFirstRead.contains(page)) drawnAtFirstRead[page] = counter.Drawn["frmSplsh"];
+  };
+  for (const char* p : {"search.bk", "index.bk", "hist.bk"}) {
+    page = p;
+    const int drawn = counter.Drawn["frmSplsh"];
+    Load(p, 2000);
+    ASSERT_TRUE(drawnAtFirstRead.contains(page)) << p << " read no table";
+    EXPECT_EQ(drawnAtFirstRead[page], drawn + 1) << p;
+    Load("bk050002.bk");
+  }
 }
 
 TEST_F(SpecialPages, TheHistoryListIsRebuiltOnEveryVisit) {

@@ -283,5 +283,47 @@ TEST_F(FindingWindowsTest, ResizeLaysOutTheListsAndBringsBackAWindowLeftOfTheScr
   EXPECT_EQ(Search().txtInput.Width, 0);
 }
 
+TEST_F(FindingWindowsTest, EachListTakesItsShareOfTheInnerAreaAndKeepsItsPlace) {
+  Start();
+  struct Case {
+    const char* Page;
+    int InnerW, InnerH;     // pixels
+    int ListW, ListH;       // twips: 0.95 and 0.8 of the inner area
+    int ListLeft, ListTop;  // twips, as designed
+    int IndexBoxW;          // twips: 0.8 of the inner width (the index window's text box)
+  };
+  const Case cases[] = {
+      {"hist.bk", 1000, 700, 14250, 8400, 360, 480, 0},
+      {"hist.bk", 777, 555, 11072, 6660, 360, 480, 0},
+      {"index.bk", 1000, 700, 14250, 8400, 360, 1680, 12000},
+      {"index.bk", 777, 555, 11072, 6660, 360, 1680, 9324},
+      {"search.bk", 777, 555, 11072, 6660, 360, 1680, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Page) + " " + std::to_string(c.InnerW) + " x " +
+                 std::to_string(c.InnerH));
+    Visit(c.Page);
+    FindingWindow& w = c.Page == std::string("hist.bk")    ? static_cast<FindingWindow&>(Hist())
+                       : c.Page == std::string("index.bk") ? static_cast<FindingWindow&>(Index())
+                                                           : static_cast<FindingWindow&>(Search());
+    const ui::ListBox& list = &w == &Hist()    ? Hist().lbResults
+                              : &w == &Index() ? Index().lbResults
+                                               : Search().lbResults;
+    ui::input::Resized(w, ui::WindowState::Normal,
+                       {3000, 2000, c.InnerW * 15 + 120, c.InnerH * 15 + 465}, c.InnerW * 15,
+                       c.InnerH * 15);
+    EXPECT_EQ(list.Width, c.ListW);
+    EXPECT_EQ(list.Height, c.ListH);
+    EXPECT_EQ(list.Left, c.ListLeft);
+    EXPECT_EQ(list.Top, c.ListTop);
+    if (c.IndexBoxW) {
+      EXPECT_EQ(Index().txtInput.Width, c.IndexBoxW);
+      EXPECT_EQ(Index().txtInput.Left, 360);
+      EXPECT_EQ(Index().lblFound.Left, 7680);
+    }
+    EXPECT_EQ(w.cmdSecn.Left, 8955) << "the toolbar keeps its places";
+  }
+}
+
 }  // namespace
 }  // namespace viewer::testing

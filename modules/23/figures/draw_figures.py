@@ -154,7 +154,7 @@ def figure_1007():
         f.dot(x + 105, 125)
         f.text(x + 94, 60, f"Q{i}", 18, bold=i == 3)
     f.line(4, 185, 50, 185)
-    f.text(40, 235, "Each flip-flop toggles on every clock edge at its input.", 14)
+    f.text(40, 235, "Each flip-flop toggles on each rising edge at its clock input.", 14)
     return f
 
 

@@ -1,0 +1,127 @@
+// Module 23 (digital logic and number systems): typical wrong answers and right answers in other
+// notations against the module's key, as the marker marks them.
+#include <gtest/gtest.h>
+
+#include "tests/modules/verdicts.h"
+
+namespace modules::keytest {
+namespace {
+
+TEST(Verdicts23, TypicalAnswers) {
+  ExpectVerdicts(
+      23, {
+              {2, "45", kRight, {1, 0, 1, 1, 0}},
+              {2, "101101", kWrong, {1, 0, 1, 1, 0}},  // the bits typed back
+              {2, "44", kWrong, {1, 0, 1, 1, 0}},
+              // Bit strings, hexadecimal and octal are choices: only the exact digits are right.
+              {5, "(c)", kRight},
+              {5, "(b)", kWrong},  // the bits in reverse order
+              {5, "(e)", kWrong},
+              {14, "(b)", kRight},
+              {14, "(a)", kWrong},  // the digits swapped
+              {14, "(d)", kWrong},  // the decimal value
+              {16, "(c)", kRight},
+              {16, "(d)", kWrong},
+              {21, "(d)", kRight},
+              {21, "(b)", kWrong},  // hexadecimal
+              {8, "8", kRight},
+              {8, "eight", kRight},
+              {8, "8 bits", kRight},
+              {8, "4", kWrong},
+              {8, "16", kWrong},
+              {11, "nibble", kRight},
+              {11, "Nybbles", kRight},
+              {11, "byte", kWrong},
+              // Two's complement: the magnitude, which the band can see; the sign is given.
+              {12, "19", kRight, {0, 1, 1, 0, 1}},
+              {12, "-19", kRight, {0, 1, 1, 0, 1}},
+              {12, "18", kWrong, {0, 1, 1, 0, 1}},   // inverted without adding 1
+              {12, "237", kWrong, {0, 1, 1, 0, 1}},  // read as unsigned
+              {12, "109", kWrong, {0, 1, 1, 0, 1}},  // read as sign and magnitude
+              {12, "32", kRight, {0, 0, 0, 0, 0}},
+              {12, "31", kWrong, {0, 0, 0, 0, 0}},
+              {18, "35", kRight, {2, 3}},
+              {18, "23", kWrong, {2, 3}},  // read as decimal
+              {20, "12", kRight, {3}},
+              {20, "48", kWrong, {3}},  // sixteen bits a digit
+              {20, "3", kWrong, {3}},
+              // BCD: the twelve bits, with or without the blanks between the groups.
+              {22, "100001011001", kRight, {8, 5, 9}},
+              {22, "1000 0101 1001", kRight, {8, 5, 9}},
+              {22, "1101011011", kWrong, {8, 5, 9}},    // 859 in plain binary
+              {22, "1101011010", kWrong, {8, 5, 9}},    // and with its last bit wrong
+              {22, "100001011000", kWrong, {8, 5, 9}},  // the last digit's group wrong
+              {22, "100101011000", kWrong, {8, 5, 9}},  // the groups in reverse order
+              {22, "35B", kWrong, {8, 5, 9}},           // hexadecimal
+              {22, "859", kWrong, {8, 5, 9}},
+              {25, "K", kRight, {75}},
+              {25, "L", kWrong, {75}},
+              {25, "75", kWrong, {75}},
+              {27, "ASCII", kRight},
+              {27, "ANSI", kWrong},
+              {30, "0", kRight, {1, 0}},
+              {30, "1", kWrong, {1, 0}},
+              {31, "1", kRight, {0, 0, 1}},
+              {31, "0", kWrong, {0, 0, 1}},
+              {35, "1", kRight, {1, 0}},
+              {35, "0", kWrong, {1, 0}},
+              {33, "7", kRight, {3}},
+              {33, "8", kWrong, {3}},  // all the rows
+              {33, "1", kWrong, {3}},
+              {40, "NAND", kRight},
+              {40, "nor gates", kRight},
+              {40, "AND", kWrong},
+              {40, "OR", kWrong},
+              {40, "NOT", kWrong},
+              {41, "NAND", kRight},
+              {41, "AND", kWrong},
+              {41, "NOR", kWrong},
+              {42, "NOR", kRight},
+              {42, "OR", kWrong},
+              {42, "XNOR", kWrong},
+              {43, "(b)", kRight},
+              {43, "(a)", kWrong},
+              {49, "De Morgan", kRight},
+              {49, "DeMorgan's", kRight},
+              {49, "Boole", kWrong},
+              {54, "AND", kRight},
+              {54, "an AND gate", kRight},
+              {54, "XOR", kWrong},
+              {54, "OR", kWrong},
+              {54, "NAND", kWrong},
+              {56, "SR latch", kRight},
+              {56, "S-R latch", kRight},
+              {56, "flip-flop", kRight},
+              {56, "counter", kWrong},
+              {56, "half adder", kWrong},
+              {59, "10", kRight, {160}},
+              {59, "10 kHz", kRight, {160}},
+              {59, "20", kWrong, {160}},
+              {60, "50", kRight, {20}},
+              {60, "0.05", kWrong, {20}},  // in microseconds
+              {60, "20", kWrong, {20}},
+          });
+}
+
+TEST(Verdicts23, MisconceptionsOverTheWholeRange) {
+  ExpectRejected(23, {
+                         {6, "2 ^ A", "the number of values, not the largest"},
+                         {7, "2 ^ A", "the weight of the bit above the top one"},
+                         {7, "2 ^ A - 1", "the largest value"},
+                         {12, "31 - (16*A + 8*B + 4*C + 2*D + E)", "inverted without adding 1"},
+                         {12, "224 + 16*A + 8*B + 4*C + 2*D + E", "read as unsigned"},
+                         {12, "96 + 16*A + 8*B + 4*C + 2*D + E", "read as sign and magnitude"},
+                         {18, "10*A + B", "the digits read as decimal"},
+                         {20, "16 * A", "sixteen bits a digit"},
+                         {33, "2 ^ A", "all the rows"},
+                         {33, "A", "one row per input"},
+                         {34, "2 * A", "two rows per input"},
+                         {34, "2 ^ A - 1", "the largest input number"},
+                         {59, "A / 8", "three halvings"},
+                         {59, "A / 4", "two halvings"},
+                         {60, "1 / A", "the period in microseconds"},
+                     });
+}
+
+}  // namespace
+}  // namespace modules::keytest
