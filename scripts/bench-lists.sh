@@ -3,7 +3,8 @@
 # screen from the key to the list drawn: the viewer's index window when a Backspace empties its
 # text, against the floor of a Qt list given the same strings in one call (bench/list_floor).
 # The two run at once on X servers of their own and take turns, so that both meet the same load
-# of the machine; median and least of RUNS turns each (default 15). Figures only, no verdicts.
+# of the machine; median and least of RUNS turns each (default 15). BK_VIEWER names another
+# viewer program to measure (one built earlier, say). Figures only, no verdicts.
 set -euo pipefail
 source "$(dirname "$0")/bench-common.sh"
 runs=${RUNS:-15}
@@ -16,7 +17,8 @@ start_x floor_display 600
 prog=$work/prog data=$work/data
 mkdir -p "$prog" "$data/run"
 chmod 700 "$data/run"
-cp "$build/bin/bk" "$build"/bin/*.jpg "$build"/bin/*.png "$prog/"
+cp "${BK_VIEWER:-$build/bin/bk}" "$prog/bk"
+cp "$build"/bin/*.jpg "$build"/bin/*.png "$prog/"
 "$build/bench/write_course_tables" "$prog"
 
 list=(30 114 600 40)  # the first rows of a finding window's list

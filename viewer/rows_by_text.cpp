@@ -9,19 +9,18 @@ RowsByText::RowsByText(const std::vector<std::string_view>& keys, int rows)
   // At most half full, so that a probe ends soon.
   slots_.assign(std::bit_ceil(2 * static_cast<std::size_t>(rows) + 16), 0);
   mask_ = slots_.size() - 1;
-  std::vector<int> last(next_.size());  // the last row of each chain, by its first row
   for (int row = 1; row <= rows; ++row) {
     std::string_view key = keys_[row];
     if (key.empty()) continue;
     for (std::size_t i = Hash(key) & mask_;; i = (i + 1) & mask_) {
       int& slot = slots_[i];
       if (slot == 0) {
-        slot = last[row] = first_[row] = row;
+        slot = first_[row] = row;
         break;
       }
       if (keys_[slot] == key) {
-        next_[last[slot]] = row;
-        last[slot] = row;
+        next_[row] = next_[slot];
+        next_[slot] = row;
         first_[row] = slot;
         break;
       }
