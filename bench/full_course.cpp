@@ -13,7 +13,7 @@ FullCourseText MakeFullCourse() {
   std::mt19937 rng(7);
   auto pick = [&](int n) { return static_cast<int>(rng() % n); };
   auto pageName = [](int r) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "bk%02d%04d.bk", 1 + r / 520, r % 10000);
     return std::string(name);
   };
