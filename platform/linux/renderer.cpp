@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -19,6 +18,7 @@
 #include "platform/linux/qt_fonts.h"
 #include "platform/linux/qt_loop.h"
 #include "platform/linux/qt_media_player.h"
+#include "platform/linux/text_box_link.h"
 #include "platform/ui/input.h"
 
 namespace platform::linux_backend {
@@ -81,8 +81,6 @@ struct Renderer::ControlView {
   ui::Align Alignment = ui::Align::Left;
   std::size_t Signature = 0;
   unsigned long ItemsRevision = 0;
-  int SelStart = -1, SelLength = -1;
-  bool MultiLine = false;
 };
 
 struct Renderer::FormView {
@@ -334,13 +332,22 @@ void Renderer::ApplyGeometry(FormView& view) {
 void Renderer::ShowWindow(FormView& view) {
   view.Applying = true;
   switch (view.Form->State()) {
-    case ui::WindowState::Maximized:
+    case ui::WindowState::Maximized: {
+      // A window manager gives a window that opens maximized, when the user restores it, the
+      // size it had before: the form's normal one, not the toolkit's default.
+      const ui::Form& f = *view.Form;
+      const ui::Rect normal = f.NormalRect();
+      const int width = (normal.Width - (f.Width - f.InnerWidth)) / kTw;
+      const int height = (normal.Height - (f.Height - f.InnerHeight)) / kTw;
+      if (width > 0 && height > 0)
+        view.Window->setGeometry(normal.Left / kTw, normal.Top / kTw, width, height);
       view.Window->showMaximized();
       if (WindowManagerRunning && !WindowManagerRunning()) {
         QScreen* s = QGuiApplication::primaryScreen();
         if (s) view.Window->setGeometry(s->availableGeometry());
       }
       break;
+    }
     case ui::WindowState::Minimized:
       view.Window->showMinimized();
       break;
@@ -426,38 +433,13 @@ QWidget* Renderer::CreateWidget(FormView& view, ui::Control& c, bool& owned) {
       return l;
     }
     case ui::Kind::TextBox: {
-      auto& box = static_cast<ui::TextBox&>(c);
-      if (box.MultiLine) {
-        auto* e = new QPlainTextEdit(parent);
-        QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, form, control, e] {
-          if (!ControlAlive(form, control) || e->property("bkSyncing").toBool()) return;
-          std::string text = FromQString(e->toPlainText());
-          Deliver([control, text] {
-            ui::input::TextEdited(static_cast<ui::TextBox&>(*control), text);
-          });
-        });
-        return e;
-      }
-      auto* e = new QLineEdit(parent);
-      QObject::connect(e, &QLineEdit::textEdited, this, [this, form, control](const QString& t) {
-        if (!ControlAlive(form, control)) return;
-        std::string text = FromQString(t);
-        Deliver(
-            [control, text] { ui::input::TextEdited(static_cast<ui::TextBox&>(*control), text); });
-      });
-      auto selection = [this, form, control, e] {
-        if (!ControlAlive(form, control)) return;
-        auto& box = static_cast<ui::TextBox&>(*control);
-        box.SelStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-        box.SelLength = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
-        if (auto* v = ViewOf(form); v && v->Controls.count(control)) {
-          v->Controls[control].SelStart = box.SelStart;
-          v->Controls[control].SelLength = box.SelLength;
-        }
-      };
-      QObject::connect(e, &QLineEdit::cursorPositionChanged, this, selection);
-      QObject::connect(e, &QLineEdit::selectionChanged, this, selection);
-      return e;
+      auto* link = new TextBoxLink(
+          parent, static_cast<ui::TextBox&>(c).MultiLine,
+          [this, form, control]() -> ui::TextBox* {
+            return ControlAlive(form, control) ? static_cast<ui::TextBox*>(control) : nullptr;
+          },
+          [this](std::function<void()> input) { Deliver(std::move(input)); });
+      return link->Widget();
     }
     case ui::Kind::ListBox: {
       auto* l = new QListWidget(parent);
@@ -571,42 +553,19 @@ void Renderer::SyncControl(FormView& view, ui::Control& c, ControlView& cv) {
     }
     case ui::Kind::TextBox: {
       auto& box = static_cast<ui::TextBox&>(c);
-      if (colorsChanged) SetColors(w, QPalette::Base, QPalette::Text, c.BackColor, c.ForeColor);
-      if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (box.MultiLine) {  // became multi-line: a new widget next pass
-          cv.Kind = ui::Kind::Timer;
-          view.ZOrder.clear();
-          RequestSync();
-          break;
-        }
-        e->setMaxLength(box.MaxLength > 0 ? box.MaxLength : 32767);
-        e->setReadOnly(box.Locked);
-        if (shapeChanged) {
-          e->setAlignment(AlignmentOf(c.Alignment) & Qt::AlignHorizontal_Mask);
-          e->setFrame(true);  // text boxes keep the sunken frame Windows gives them by default
-        }
-        QString text = ToQString(box.Text());
-        if (e->text() != text) e->setText(text);
-        if (box.SelStart != cv.SelStart || box.SelLength != cv.SelLength) {
-          cv.SelStart = box.SelStart;
-          cv.SelLength = box.SelLength;
-          e->setSelection(box.SelStart, box.SelLength);
-        }
-      } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-        if (!box.MultiLine) {
-          cv.Kind = ui::Kind::Timer;
-          view.ZOrder.clear();
-          RequestSync();
-          break;
-        }
-        e->setReadOnly(box.Locked);
-        QString text = ToQString(box.Text());
-        if (e->toPlainText() != text) {
-          e->setProperty("bkSyncing", true);
-          e->setPlainText(text);
-          e->setProperty("bkSyncing", false);
-        }
+      TextBoxLink* link = TextBoxLink::Of(w);
+      if (!link || link->MultiLine() != box.MultiLine) {  // a new widget next pass
+        cv.Kind = ui::Kind::Timer;
+        view.ZOrder.clear();
+        RequestSync();
+        break;
       }
+      if (colorsChanged) SetColors(w, QPalette::Base, QPalette::Text, c.BackColor, c.ForeColor);
+      if (auto* e = qobject_cast<QLineEdit*>(w); e && shapeChanged) {
+        e->setAlignment(AlignmentOf(c.Alignment) & Qt::AlignHorizontal_Mask);
+        e->setFrame(true);  // text boxes keep the sunken frame Windows gives them by default
+      }
+      link->Sync(box);
       break;
     }
     case ui::Kind::ListBox: {
@@ -868,9 +827,14 @@ bool Renderer::KeyEvent(FormView& view, QKeyEvent& event) {
   if (vk) RunGuarded([&] { goesOn = ui::input::KeyDown(*form, vk, shift); });
   RequestSync();
   if (!goesOn || !FormAlive(form)) return true;
+  // With Alt held a key is a command, never a character: no KeyPress, and one that was no
+  // access key and no handler's must not reach a widget that would type its letter. The
+  // browser and the player keep their own Alt keys.
+  if (event.modifiers() & Qt::AltModifier) return !FocusInEmbedded(view);
   QString text = event.text();
   if (text.isEmpty() || vk == ui::key::Tab) return false;
   char32_t typed = text.toStdU32String().front();
+  if (typed == 0x7F) return false;  // Delete edits but types no character
   int left = static_cast<int>(typed);
   RunGuarded([&] { left = ui::input::KeyPress(*form, left); });
   if (left == 0 || !FormAlive(form)) return true;
@@ -882,6 +846,16 @@ bool Renderer::KeyEvent(FormView& view, QKeyEvent& event) {
     QApplication::sendEvent(focus, &changed);
   }
   return true;
+}
+
+bool Renderer::FocusInEmbedded(FormView& view) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return false;
+  for (auto& [control, cv] : view.Controls) {
+    if (IsEmbedded(cv.Kind) && cv.Widget && (cv.Widget == focus || cv.Widget->isAncestorOf(focus)))
+      return true;
+  }
+  return false;
 }
 
 void Renderer::MouseEvent(FormView& view, QMouseEvent& event) {

@@ -76,6 +76,7 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   QWidget* CreateWidget(FormView& view, ui::Control& control, bool& owned);
   ui::Control* ControlAt(FormView& view, const QPoint& windowPos, QWidget** widget);
   bool KeyEvent(FormView& view, QKeyEvent& event);
+  bool FocusInEmbedded(FormView& view);
   void MouseEvent(FormView& view, QMouseEvent& event);
   void UpdateActivationTarget();
 

@@ -104,15 +104,27 @@ class TextBox : public Control {
  public:
   TextBox(Form& form, std::string name, int index = -1);
   const std::string& Text() const { return text_; }
-  // Sets the text; raises Change when it differs.
+  // Sets the text, cut to MaxLength; raises Change when it differs. A new text puts the caret
+  // after its last character with nothing selected.
   void SetText(const std::string& text);
+  // The text as the user left it and the caret or selection after the edit (characters), set
+  // before Change is raised; Change only when the text differs.
+  void Edit(const std::string& text, int selStart, int selLength);
+  // The length of the text in characters.
+  int TextLength() const;
+  // Selects all of the text, as moving into the box with the keyboard does.
+  void SelectAll();
   int MaxLength = 0;  // characters; 0 = no limit
   bool Locked = false;
   bool MultiLine = false;
+  // The caret (characters before it) or the start of the selection, and the selection's length.
   int SelStart = 0;
   int SelLength = 0;
 
  private:
+  // Stores a text cut to MaxLength; true when it differs from the one held.
+  bool Store(const std::string& text);
+  void Select(int start, int length);
   std::string text_;
 };
 

@@ -110,6 +110,10 @@ void Form::Move(int left, int top, int width, int height) {
   if (resized && loaded_) Raise(OnResize);
 }
 
+Rect Form::NormalRect() const {
+  return state_ == WindowState::Normal ? Rect{Left, Top, Width, Height} : normal_;
+}
+
 void Form::ReportGeometry(WindowState state, const Rect& outer, int innerWidth, int innerHeight) {
   if (state_ == WindowState::Normal && state != WindowState::Normal)
     normal_ = {Left, Top, Width, Height};

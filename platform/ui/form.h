@@ -47,6 +47,9 @@ class Form : public Canvas {
   void SetWindowState(WindowState state);
   void Move(int left, int top);
   void Move(int left, int top, int width, int height);
+  // The outer rectangle of the normal state: the window's own while it is normal, else the one it
+  // goes back to.
+  Rect NormalRect() const;
   // The backend's report of the window's state and geometry; raises nothing.
   void ReportGeometry(WindowState state, const Rect& outer, int innerWidth, int innerHeight);
 

@@ -42,6 +42,8 @@ bool MoveFocusByTab(Form& form, bool backwards) {
   }
   int next = at < 0 ? (backwards ? n - 1 : 0) : (at + (backwards ? n - 1 : 1)) % n;
   SetFocusTo(form, tabs[next]);
+  // Typing into a box reached with the keyboard replaces what it held.
+  if (tabs[next]->ControlKind() == Kind::TextBox) static_cast<TextBox*>(tabs[next])->SelectAll();
   return true;
 }
 
@@ -159,8 +161,16 @@ void KeyUp(Form& form, int keyCode, int shift) {
   });
 }
 
+void TextEdited(TextBox& box, const std::string& text, int selStart, int selLength) {
+  RunInput([&] { box.Edit(text, selStart, selLength); });
+}
+
 void TextEdited(TextBox& box, const std::string& text) {
-  RunInput([&] { box.SetText(text); });
+  RunInput([&] { box.Edit(text, static_cast<int>(text.size()), 0); });
+}
+
+void SelectionMoved(TextBox& box, int selStart, int selLength) {
+  RunInput([&] { box.Edit(box.Text(), selStart, selLength); });
 }
 
 void ListSelected(ListBox& list, int index) {

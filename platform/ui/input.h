@@ -25,16 +25,23 @@ void FormMouseUp(Form& form, int button, int shift, int x, int y);
 
 // A key going down in the form: the form's KeyDown first when KeyPreview is on, then access
 // keys (Alt + the underlined letter), the default button (Enter) and the cancel button (Esc),
-// then the focused control. Returns false when the key was swallowed (a handler set it to 0
-// or a button took it), true when the focused widget should still see it.
+// then the focused control. Tab moves the focus instead; a text box reached so has all its
+// text selected. Returns false when the key was swallowed (a handler set it to 0 or a button
+// took it), true when the focused widget should still see it. A key with Alt held types no
+// character: the backend raises no KeyPress for it.
 bool KeyDown(Form& form, int keyCode, int shift);
 // A character typed: the form's KeyPress first when KeyPreview is on, then the focused
 // control's. Returns the character as the handlers left it (0 = swallowed).
 int KeyPress(Form& form, int keyAscii);
 void KeyUp(Form& form, int keyCode, int shift);
 
-// The user edited a text box (typed or pasted): raises Change.
+// The user edited a text box (typed, deleted, cut or pasted): the text and the caret or
+// selection after the edit, in characters; raises Change once when the text changed. Without a
+// place the caret stands after the last character, as after typing at the end.
+void TextEdited(TextBox& box, const std::string& text, int selStart, int selLength);
 void TextEdited(TextBox& box, const std::string& text);
+// The user moved the caret or the selection of a text box without changing its text.
+void SelectionMoved(TextBox& box, int selStart, int selLength);
 // The user selected item i of a list box.
 void ListSelected(ListBox& list, int index);
 // The user moved the focus to a control.

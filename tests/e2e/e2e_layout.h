@@ -8,6 +8,7 @@ constexpr int kFormLeft = 1500, kFormTop = 1500, kFormWidth = 7500, kFormHeight 
 constexpr int kButtonLeft = 300, kButtonTop = 300, kButtonWidth = 1800, kButtonHeight = 450;
 constexpr int kLabelLeft = 300, kLabelTop = 900, kLabelWidth = 2400, kLabelHeight = 300;
 constexpr int kTextLeft = 300, kTextTop = 1350, kTextWidth = 2400, kTextHeight = 375;
+constexpr int kTextMaxLength = 12;
 constexpr int kDrawLeft = 300, kDrawTop = 1950, kDrawWidth = 4500, kDrawHeight = 1200;
 constexpr int kMarkLeft = 5100, kMarkTop = 300, kMarkWidth = 1500, kMarkHeight = 1500;
 constexpr int kListLeft = 5100, kListTop = 2100, kListWidth = 1500, kListHeight = 1200;

@@ -10,6 +10,7 @@
 
 #include "child_process.h"
 #include "e2e_layout.h"
+#include "polling.h"
 #include "x_screen.h"
 
 namespace e2e {
@@ -87,6 +88,105 @@ TEST_F(FormTest, KeysReachTheFormFirstThenTheFocusedBox) {
   EXPECT_EQ(keys, expected);
 }
 
+// The text box edits as a desktop text box does, with the model's text and selection
+// following it: each case starts from an empty box, types with real X keys and mouse, and
+// lists the Change events it raised and where the caret or selection ended (characters). The
+// form turns a typed "a" into "A", so the cases type other letters.
+class TextBoxEditing : public FormTest {
+ protected:
+  struct Result {
+    std::vector<std::string> changes;
+    std::string selection;
+  };
+  // The box's inner left edge and right end, where a click puts the caret before the first
+  // character or after the last.
+  int LeftX() const { return ScreenX(kTextLeft) + 4; }
+  int RightX() const { return ScreenX(kTextLeft + kTextWidth) - 6; }
+  int MiddleY() const { return ScreenY(kTextTop + kTextHeight / 2); }
+  // No --sync: it waits for a move that never comes when the pointer is there already.
+  std::string MoveTo(int x) const {
+    return "mousemove " + std::to_string(x) + " " + std::to_string(MiddleY()) + " sleep 0.2";
+  }
+
+  // Runs xdotool commands, then F3, which makes the form say where the selection stands.
+  Result Run(const std::string& commands) {
+    std::size_t from = app.Lines().size();
+    Shell("xdotool " + commands + " sleep 0.2 key F3");
+    Result r;
+    const std::string selection = app.WaitFor("Selection", 5000);
+    for (std::size_t i = from; i < app.Lines().size(); ++i) {
+      if (app.Lines()[i].rfind("Change ", 0) == 0) r.changes.push_back(app.Lines()[i].substr(7));
+    }
+    r.selection = selection.empty() ? "none" : selection.substr(10);
+    return r;
+  }
+  void Clear() { Run(MoveTo(RightX()) + " click 1 key --delay 40 ctrl+a BackSpace"); }
+  static std::string Keys(const std::string& keys) { return "key --delay 60 " + keys; }
+};
+
+TEST_F(TextBoxEditing, CaretSelectionAndClipboardEditInPlace) {
+  struct Case {
+    std::string name, typed, edit;
+    std::vector<std::string> changes;  // after the typed text's own
+    std::string selection;
+  };
+  const std::vector<Case> cases = {
+      {"Home then a character", "1 2 3 4", "Home X", {"X1234"}, "1 0"},
+      {"Backspace in the middle", "1 2 3 4", "Left Left BackSpace", {"134"}, "1 0"},
+      {"Delete at the start", "1 2 3 4", "Home Delete", {"234"}, "0 0"},
+      {"Shift+arrows select", "1 2 3 4", "shift+Left shift+Left", {}, "2 2"},
+      {"typing replaces a selection", "1 2 3 4", "Left shift+Home 9", {"94"}, "1 0"},
+      {"Ctrl+A then typing", "1 2 3 4", "Left ctrl+a Z", {"Z"}, "1 0"},
+      {"cut and paste", "w x y z", "shift+Left ctrl+x Home ctrl+v", {"wxy", "zwxy"}, "1 0"},
+      {"paste cut to the limit",
+       "b c d e f g h i",
+       "ctrl+a ctrl+c End ctrl+v",
+       {"bcdefghibcde"},
+       "12 0"},
+      {"Tab round into the box selects all", "1 2", "Tab Tab Tab Q", {"Q"}, "1 0"},
+      {"Alt with a letter types nothing", "1 2", "alt+z alt+n Left", {}, "1 0"},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    const Result typed = Run(Keys(c.typed));
+    ASSERT_FALSE(typed.changes.empty()) << c.name << ": typing reached no Change";
+    const Result edited = Run(Keys(c.edit));
+    EXPECT_EQ(edited.changes, c.changes) << c.name;
+    EXPECT_EQ(edited.selection, c.selection) << c.name;
+  }
+}
+
+TEST_F(TextBoxEditing, MouseMovesTheCaretSelectsAndPastesTheXSelection) {
+  Clear();
+  Run(Keys("1 2 3 4"));
+  Result r = Run(MoveTo(LeftX()) + " click 1 " + Keys("X"));
+  EXPECT_EQ(r.changes, std::vector<std::string>{"X1234"}) << "a click before the first digit";
+  // A drag over the whole text selects it: that is also the X selection, which the middle
+  // button pastes where it is pressed.
+  r = Run(MoveTo(LeftX()) + " mousedown 1 " + MoveTo(RightX()) + " mouseup 1");
+  EXPECT_EQ(r.selection, "0 5");
+  r = Run(MoveTo(RightX() - 1) + " click 2");
+  EXPECT_EQ(r.changes, std::vector<std::string>{"X1234X1234"});
+  EXPECT_EQ(r.selection, "10 0");
+}
+
+TEST_F(TextBoxEditing, AltWithALetterReachesTheHandlersButNoCharacterTheBox) {
+  Clear();
+  Run(Keys("7"));
+  std::size_t from = app.Lines().size();
+  const Result r = Run(Keys("alt+z"));
+  EXPECT_TRUE(r.changes.empty());
+  std::vector<std::string> keys;
+  for (std::size_t i = from; i < app.Lines().size(); ++i) {
+    const std::string& l = app.Lines()[i];
+    if (l.rfind("Form", 0) == 0 || l.rfind("Text", 0) == 0) keys.push_back(l);
+  }
+  // Alt itself, then Z with the Alt bit, form first; no KeyPress, then F3 (swallowed).
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"FormKeyDown 18 4", "TextKeyDown 18 4", "FormKeyDown 90 4",
+                                      "TextKeyDown 90 4", "FormKeyDown 114 0"}));
+}
+
 TEST_F(FormTest, MouseReachesControlsAndTheForm) {
   Click(kMarkLeft + 300, kMarkTop + 300);
   auto lines = Until("Click picMark");
@@ -129,6 +229,21 @@ TEST(MaximizedFormTest, FillsTheScreenWithoutAWindowManager) {
   for (auto [x, y] : {std::pair{2, 2}, std::pair{1917, 1077}}) {
     EXPECT_TRUE(Near(PixelAt(x, y), 0x00408000)) << x << "," << y;
   }
+}
+
+// A window manager restores a window that opened maximized to the form's normal rectangle
+// (6000 x 4500 twips outside, 392 x 269 pixels inside with a 23-pixel caption bar), not to the
+// toolkit's default size.
+TEST(MaximizedFormTest, TheWindowManagersRestoreGivesTheNormalSize) {
+  if (Shell("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") != 0)
+    GTEST_SKIP() << "no window manager runs";
+  ChildProcess app({E2E_APP, "maximized"});
+  ASSERT_NE(app.WaitFor("ready", 20000), "");
+  ASSERT_NE(app.WaitFor("Resize", 5000), "");
+  Sleep(500);
+  // A double click on the maximized window's title bar restores it.
+  Shell("xdotool mousemove --sync 960 8 sleep 0.3 click --repeat 2 --delay 100 1");
+  EXPECT_NE(app.WaitFor("Resize 5880 4035 0", 5000), "");
 }
 
 }  // namespace

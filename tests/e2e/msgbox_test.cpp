@@ -21,17 +21,20 @@ std::string FirstWord(const std::string& text) {
   return word;
 }
 
-// Waits until the box's window stands at the position ("150,160"); its last geometry otherwise.
-std::string BoxAt(const std::string& position) {
-  std::string geometry;
-  WaitUntil(
-      [&] {
-        geometry =
-            Output("xdotool search --sync --name '^Placed Box$' getwindowgeometry 2>/dev/null");
-        return geometry.find("Position: " + position) != std::string::npos;
-      },
-      2500);
-  return geometry;
+// Where the box's window stands ("150,160"), as the display reports it.
+std::string BoxPosition() {
+  const std::string geometry =
+      Output("xdotool search --sync --name '^Placed Box$' getwindowgeometry 2>/dev/null");
+  const auto at = geometry.find("Position: ");
+  return at == std::string::npos ? "" : FirstWord(geometry.substr(at + 10));
+}
+
+// Waits until the box stands where wanted; where it stands then.
+template <class Wanted>
+std::string BoxWhere(Wanted wanted) {
+  std::string position;
+  WaitUntil([&] { return wanted(position = BoxPosition()); }, 2500);
+  return position;
 }
 
 TEST(MsgBoxTest, OpensAtItsPlaceWithTimersTickingUnderneath) {
@@ -39,11 +42,12 @@ TEST(MsgBoxTest, OpensAtItsPlaceWithTimersTickingUnderneath) {
   ASSERT_NE(app.WaitFor("box", 20000), "");
   // The owner's outer rectangle starts at (100, 100) with no window manager; the box goes 50
   // right and 60 down of it once it is on screen.
-  std::string geometry = BoxAt("150,160");
-  EXPECT_NE(geometry.find("Position: 150,160"), std::string::npos) << geometry;
+  const std::string placed = BoxWhere([](const std::string& p) { return p == "150,160"; });
+  EXPECT_EQ(placed, "150,160");
 
   // Moved away (by the user or a window manager), the box stays there while it keeps the
-  // activation, and comes back to its place when it takes the activation again.
+  // activation, and comes back to its place when it takes the activation again. (Positions are
+  // compared with the first one, so that the frame a window manager adds does not matter.)
   const std::string box = FirstWord(Output("xdotool search --name '^Placed Box$'"));
   {
     ChildProcess other({E2E_APP, "peer", "OTHER"});
@@ -51,15 +55,16 @@ TEST(MsgBoxTest, OpensAtItsPlaceWithTimersTickingUnderneath) {
     const std::string otherWindow =
         FirstWord(Output("xdotool search --sync --name '^Peer Window$'"));
     Shell("xdotool windowfocus --sync " + box + " windowmove --sync " + box + " 700 500");
-    geometry = BoxAt("700,500");
-    EXPECT_NE(geometry.find("Position: 700,500"), std::string::npos) << geometry;
+    const std::string moved = BoxWhere([&](const std::string& p) { return p != placed; });
+    EXPECT_NE(moved, placed);
+    Sleep(300);
+    EXPECT_EQ(BoxPosition(), moved) << "no activation change, no new place";
     // Away for a moment, as a person switches programs (a bounce of the focus within a few
     // milliseconds is no change of activation for the toolkit).
     Shell("xdotool windowfocus --sync " + otherWindow);
     Sleep(500);
     Shell("xdotool windowfocus --sync " + box);
-    geometry = BoxAt("150,160");
-    EXPECT_NE(geometry.find("Position: 150,160"), std::string::npos) << geometry;
+    EXPECT_EQ(BoxWhere([&](const std::string& p) { return p == placed; }), placed);
   }
   Shell("xdotool windowfocus --sync " + box);
   std::size_t ticksBefore = std::count(app.Lines().begin(), app.Lines().end(), "tick");

@@ -25,6 +25,8 @@ constexpr int kNextX = 32, kNextY = 148;
 constexpr int kExitX = 608, kExitY = 84;
 constexpr int kHintX = 608, kHintY = 116;
 constexpr int kFirstOptionX = 80, kFirstOptionY = 192;  // optAnswer(0)
+constexpr int kAnswerBoxX = 436, kAnswerBoxY = 457;     // the middle of txtInBox
+constexpr int kAnswer2X = 188;                          // the middle of txtInBox2
 constexpr unsigned kExamYellow = 0x00C0FFFF, kMarkerCyan = 0x00FFFF80;
 
 // How many viewable windows carry exactly this title.

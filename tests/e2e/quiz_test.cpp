@@ -16,6 +16,8 @@ namespace {
 // second line, the question lines from the fifth; the marks stand under the heads "Wg" and "Rt".
 constexpr int kReportLine = 15, kFirstReportLine = 60;
 constexpr int kWgLeft = 500, kRtLeft = 527, kMarkWidth = 25;
+// A report column is 8 pixels wide; the student's answer starts in column 13.
+constexpr int kReportColumn = 8, kAnswerColumn = 12 * kReportColumn;
 
 // BKwav as this test sees it: the request text of its 255 bytes, UTF-16LE and blank-padded, as
 // the exam writes it. A viewer elsewhere may have taken the request (byte 0 set to 0): that
@@ -152,6 +154,64 @@ TEST_F(Quiz, ExitYesShowsTheReportAndEscYesAtTheMarkerEnds) {
   Keys(960, 700, "Return");  // Yes
   EXPECT_EQ(quiz->WaitExit(10000), 0);
   EXPECT_EQ(RequestIn(*bkwav.View), "v0000") << "the exam window's unloading stops the narration";
+}
+
+// Editing in the middle of the text, with real keys: the set-up dialog's "30" becomes "20"
+// and an Alt+N on the way types nothing; in an answer box "1234" is worked into "9174" with
+// Backspace, a selection typed over and Home. The report shows the edited answer exactly like
+// one typed straight, and the exam has the 20 questions the edited entry asks for.
+TEST_F(Quiz, EditsInTheMiddleOfTheSetUpEntryAndOfAnAnswerAreWhatCounts) {
+  StartQuiz();
+  ASSERT_TRUE(DialogShown());
+  Keys(kDialogX, kDialogY, "End Left BackSpace 2 alt+n Return");
+  ASSERT_TRUE(WaitUntil([] { return Shows(kExamYellow); }, 20000)) << "the exam window";
+  const auto number = [] { return PixelBytes(592, 0, 41, 25); };
+  const auto white = [](int x, int y) { return Near(PixelAt(x, y), 0x00FFFFFF); };
+  // A typed question with one answer box shows txtInBox and not txtInBox2 (looked at left of
+  // their middles, where an empty box's caret stands).
+  const auto oneBox = [&] {
+    return white(kAnswerBoxX - 60, kAnswerBoxY) && !white(kAnswer2X - 60, kAnswerBoxY);
+  };
+  int edited = 0, straight = 0;
+  for (int q = 1; q <= 20 && !straight; ++q) {
+    ASSERT_TRUE(WaitUntil([] { return DarkPixels(592, 0, 41, 25) > 10; }, 5000));
+    Sleep(300);
+    if (oneBox()) {
+      // The box centres its text: a click at its left edge puts the caret before it all.
+      Click(kAnswerBoxX - 90, kAnswerBoxY);
+      if (!edited) {
+        Keys(kAnswerBoxX, kAnswerBoxY, "1 2 3 4 Left Left BackSpace shift+Right 7 Home 9");
+        edited = q;
+        Sleep(300);
+        Shot("quiz_answer_edited");
+      } else {
+        Keys(kAnswerBoxX, kAnswerBoxY, "9 1 7 4");
+        straight = q;
+      }
+    }
+    const std::string before = number();
+    Shell("xdotool mousemove 960 700");  // Click's --sync waits for a move off the spot
+    Click(kNextX, kNextY);
+    if (q < 20) {
+      ASSERT_TRUE(WaitUntil([&] { return number() != before; }, 5000)) << q;
+    }
+  }
+  ASSERT_TRUE(edited && straight) << "two typed questions among 20";
+  ASSERT_TRUE(QuizRun::FinishExam());
+  const auto line = [](int n) { return kFirstReportLine + (n - 1) * kReportLine; };
+  ASSERT_TRUE(WaitUntil([] { return DarkPixels(100, 15, 400, 15) > 100; }, 5000)) << "the header";
+  Shot("quiz_report_edited");
+  EXPECT_GT(DarkPixels(60, line(20), 440, kReportLine), 100) << "question 20's line";
+  EXPECT_EQ(DarkPixels(60, line(21), 440, kReportLine), 0) << "no 21st line";
+  // The four answer characters, and the blank column after them (a question not done would
+  // fill it).
+  const auto answer = [&](int q) {
+    return PixelBytes(kAnswerColumn, line(q), 4 * kReportColumn, 15);
+  };
+  EXPECT_GT(DarkPixels(kAnswerColumn, line(edited), 4 * kReportColumn, 15), 40);
+  EXPECT_EQ(answer(edited), answer(straight)) << "questions " << edited << " and " << straight;
+  EXPECT_EQ(DarkPixels(kAnswerColumn + 4 * kReportColumn + 1, line(edited), kReportColumn - 2, 15),
+            0);
 }
 
 // Every module's build runs an exam end to end: its own set-up dialog, an exam of two

@@ -82,6 +82,25 @@ TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseW
   EXPECT_FALSE(Near(PixelAt(290, 52), 0x00FFFFFF, 6)) << "the course window came back";
 }
 
+TEST_F(ViewerLinks, TheSearchBoxSearchesForTheWordAsEditedInTheMiddle) {
+  StartViewer();
+  Click(ToolbarX(2025), kToolbarY);  // Search
+  ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000));
+  // "bnary", the missing letter put in after the "b", and an Alt+Z on the way that must type
+  // nothing: only "binary" finds its page.
+  const auto firstRow = [] { return DarkPixels(30, 114, 600, 14); };
+  bool listed = false;
+  for (int attempt = 0; attempt < 3 && !listed; ++attempt) {
+    Click(290, 52);
+    Shell("xdotool key --delay 80 ctrl+a BackSpace b n a r y Left Left Left Left i alt+z Return");
+    listed = WaitUntil([&] { return firstRow() > 30; }, 4000);
+  }
+  Shot("bk_search_edited");
+  ASSERT_TRUE(listed) << "nothing found";
+  Click(90, 120, 2);
+  EXPECT_TRUE(run.Logged("bk230002.bk", 10000)) << run.History();
+}
+
 TEST_F(ViewerLinks, HistoryListsTheVisitedPagesTitles) {
   StartViewer();
   Click(ToolbarX(5985), kToolbarY);  // History

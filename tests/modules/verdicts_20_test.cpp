@@ -27,6 +27,15 @@ TEST(Verdicts20, TypicalAnswers) {
                          {24, "5.14", kRight, {12, 2.2f}},
                          {24, "5.14 mA", kRight, {12, 2.2f}},
                          {24, "5.45", kWrong, {12, 2.2f}},  // the diode's drop left out
+                         // Resistances with the unit, singular or plural.
+                         {27, "5", kRight, {5}},
+                         {27, "5 ohms", kRight, {5}},
+                         {27, "5 ohm", kRight, {5}},
+                         {27, "5ohms", kRight, {5}},
+                         {27, "125", kWrong, {5}},  // 25 mV times the current
+                         {74, "350", kRight, {9, 2, 20}},
+                         {74, "350 ohm", kRight, {9, 2, 20}},
+                         {74, "450", kWrong, {9, 2, 20}},  // the LED's drop left out
                          {29, "60", kRight, {60}},
                          {29, "120", kWrong, {60}},  // a full-wave rectifier's pulses
                          // A turns ratio is usually written with ":1".

@@ -36,6 +36,10 @@ TEST(Verdicts21, TypicalAnswers) {
                          {34, "90", kWrong},
                          {34, "360", kWrong},
                          {34, "0", kWrong},
+                         {35, "12.5", kRight, {2}},
+                         {35, "12.5 ohm", kRight, {2}},
+                         {35, "12.5 ohms", kRight, {2}},
+                         {35, "50", kWrong, {2}},  // 25 mV times the current
                          {45, "follower", kRight},
                          {45, "buffer", kWrong},
                          {51, "decibel", kRight},

@@ -48,6 +48,27 @@ TEST_F(Controls, TextBoxRaisesChangeOnlyForADifferentTextCutToMaxLength) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(Controls, TextBoxHandlersSeeTheCaretWhereTheUserEditLeftIt) {
+  ui::TextBox txt(form, "txt");
+  txt.MaxLength = 6;
+  std::vector<std::string> seen;
+  txt.Change = [&] {
+    seen.push_back(txt.Text() + " " + std::to_string(txt.SelStart) + " " +
+                   std::to_string(txt.SelLength));
+  };
+  txt.SetText("1234");
+  ui::input::TextEdited(txt, "X1234", 1, 0);        // typed at the start
+  ui::input::SelectionMoved(txt, 1, 3);             // a selection: no Change
+  ui::input::TextEdited(txt, "X9", 2, 0);           // the selection replaced
+  ui::input::TextEdited(txt, "X9abcdefgh", 10, 0);  // pasted past the limit: cut, caret kept in
+  ui::input::SelectionMoved(txt, 2, 40);
+  EXPECT_EQ(seen, (std::vector<std::string>{"1234 4 0", "X1234 1 0", "X9 2 0", "X9abcd 6 0"}));
+  EXPECT_EQ(txt.SelStart, 2);
+  EXPECT_EQ(txt.SelLength, 4);  // never past the end
+  txt.SetText("\xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(txt.SelStart, 3) << "a new text puts the caret after its last character";
+}
+
 TEST_F(Controls, ListBoxKeepsItemsInOrderAndClicksOnANewSelection) {
   ui::ListBox lst(form, "lst");
   int clicks = 0;

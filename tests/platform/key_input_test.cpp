@@ -128,6 +128,19 @@ TEST_F(KeyOrder, TabWalksTheTabOrderSkippingWhatCannotTakeTheFocus) {
   EXPECT_TRUE(log.empty());  // Tab moves the focus and raises no KeyDown
 }
 
+TEST_F(KeyOrder, TabIntoATextBoxSelectsItsTextAndAClickDoesNot) {
+  form.txtAnswer.SetText("180");
+  form.optA.SetFocus();
+  ui::input::KeyDown(form, key::Tab, 0);
+  EXPECT_EQ(form.ActiveControl(), &form.txtAnswer);
+  EXPECT_EQ(form.txtAnswer.SelStart, 0);
+  EXPECT_EQ(form.txtAnswer.SelLength, 3);
+  form.optA.SetFocus();
+  ui::input::SelectionMoved(form.txtAnswer, 1, 0);
+  ui::input::MouseDown(form.txtAnswer, ui::mouse::Left, 0, 0, 0);
+  EXPECT_EQ(form.txtAnswer.SelLength, 0);
+}
+
 TEST(AccessKey, IsTheLetterAfterASingleAmpersand) {
   TestPlatform platform;
   ui::Form form("frm");

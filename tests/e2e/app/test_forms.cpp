@@ -41,6 +41,7 @@ frmTest::frmTest() : ui::Form("frmTest") {
   lblInfo.Move(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight);
   txtName.Move(kTextLeft, kTextTop, kTextWidth, kTextHeight);
   txtName.TabIndex = 0;
+  txtName.MaxLength = kTextMaxLength;
   picDraw.BackColor = ui::kWhite;
   picDraw.Border = true;
   picDraw.Move(kDrawLeft, kDrawTop, kDrawWidth, kDrawHeight);
@@ -78,9 +79,14 @@ frmTest::frmTest() : ui::Form("frmTest") {
     picDraw.Print("abmq\xBB");
   };
   OnActivate = [] { Say("Activate"); };
-  KeyDown = [](int& keyCode, int shift) {
+  KeyDown = [this](int& keyCode, int shift) {
     Say("FormKeyDown " + std::to_string(keyCode) + " " + std::to_string(shift));
     if (keyCode == 113) keyCode = 0;  // F2 stops here
+    if (keyCode == 114) {             // F3 tells where the text box's caret and selection are
+      Say("Selection " + std::to_string(txtName.SelStart) + " " +
+          std::to_string(txtName.SelLength));
+      keyCode = 0;
+    }
   };
   KeyPress = [](int& keyAscii) {
     Say("FormKeyPress " + std::to_string(keyAscii));
