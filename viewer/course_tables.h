@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/code_page.h"
+
 namespace viewer {
 
 // Rows a table holds; row n is line n of its file, index 0 stays unused.
@@ -88,8 +90,9 @@ inline std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
 }
-// The letter's upper case for comparisons that ignore case: ASCII letters; other bytes unchanged.
-inline char FoldCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// The upper case for comparisons that ignore case, in the tables' code page (its letters,
+// accented ones included); other bytes unchanged.
+inline char FoldCase(char c) { return platform::UpperCodePage(c); }
 // FoldCase of every byte.
 std::string Upper(std::string_view text);
 // Does text begin with upperPrefix (given folded), case aside? Compared in place.

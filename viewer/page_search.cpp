@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/code_page.h"
 #include "viewer/rows_by_text.h"
 
 namespace viewer {
@@ -140,7 +141,9 @@ bool WordMatches(std::string_view indexWord, std::string_view upperSearchWord) {
 }
 
 std::optional<std::vector<int>> SearchPages(const SearchTables& tables, std::string_view text) {
-  std::string_view q = TrimBlanks(text);
+  // Typed text is compared in the tables' own code page.
+  const std::string inCodePage = platform::ToCodePage(text);
+  std::string_view q = TrimBlanks(inCodePage);
   if (q.empty()) return std::nullopt;
   auto [w1, w2] = SearchWords(q);
   if (q.find(' ') == std::string_view::npos) return OneWord(tables, w1);
@@ -148,7 +151,7 @@ std::optional<std::vector<int>> SearchPages(const SearchTables& tables, std::str
 }
 
 std::vector<int> FilterWords(const TableColumn& indexWord, std::string_view text) {
-  const std::string p = Upper(TrimBlanks(text));
+  const std::string p = Upper(TrimBlanks(platform::ToCodePage(text)));
   std::vector<int> rows;
   const int count = RowsOf(indexWord);
   for (int i = 1; i <= count; ++i)

@@ -26,19 +26,21 @@ struct SearchTables {
 };
 
 // Does an index word begin with the search word (given in upper case)? The index word counts
-// without its surrounding blanks and must not be blank; case does not matter.
+// without its surrounding blanks and must not be blank; case does not matter. Both are in the
+// tables' code page.
 bool WordMatches(std::string_view indexWord, std::string_view upperSearchWord);
 
 // The search of the search window on its text: nullopt when the text is blank (nothing
 // happens); otherwise the files-table rows of the pages found, each page once (the window lists
-// a blank and the row's title). One word lists the pages of every matching row in table and
-// posting order; two words list the first word's pages, in that order, that the second word
-// reaches too. A third word and later ones are ignored.
+// a blank and the row's title). The text is the forms' (UTF-8, or already in the tables' code
+// page, as the index window hands its words on) and is compared in the code page. One word lists
+// the pages of every matching row in table and posting order; two words list the first word's
+// pages, in that order, that the second word reaches too. A third word and later ones are ignored.
 std::optional<std::vector<int>> SearchPages(const SearchTables& tables, std::string_view text);
 
 // The index window's list for its text: the rows of every non-empty word whose beginning equals
 // the text without its surrounding blanks, case aside; the word itself is compared as stored.
-// The window lists a blank and the word.
+// The text is taken as in SearchPages. The window lists a blank and the word.
 std::vector<int> FilterWords(const TableColumn& indexWord, std::string_view text);
 
 // The history window's titles: for each non-blank history entry in order, every files-table

@@ -170,21 +170,24 @@ TEST_F(TextBoxEditing, MouseMovesTheCaretSelectsAndPastesTheXSelection) {
   EXPECT_EQ(r.selection, "10 0");
 }
 
-TEST_F(TextBoxEditing, AltWithALetterReachesTheHandlersButNoCharacterTheBox) {
+// Keys that type no character raise KeyDown alone: Delete edits the box, Alt with a letter
+// that is no access key does nothing to it.
+TEST_F(TextBoxEditing, DeleteAndAltWithALetterReachKeyDownButNoKeyPress) {
   Clear();
-  Run(Keys("7"));
+  Run(Keys("7 8"));
   std::size_t from = app.Lines().size();
-  const Result r = Run(Keys("alt+z"));
-  EXPECT_TRUE(r.changes.empty());
+  const Result r = Run(Keys("Home Delete alt+z"));
+  EXPECT_EQ(r.changes, std::vector<std::string>{"8"});
   std::vector<std::string> keys;
   for (std::size_t i = from; i < app.Lines().size(); ++i) {
     const std::string& l = app.Lines()[i];
     if (l.rfind("Form", 0) == 0 || l.rfind("Text", 0) == 0) keys.push_back(l);
   }
-  // Alt itself, then Z with the Alt bit, form first; no KeyPress, then F3 (swallowed).
   EXPECT_EQ(keys,
-            (std::vector<std::string>{"FormKeyDown 18 4", "TextKeyDown 18 4", "FormKeyDown 90 4",
-                                      "TextKeyDown 90 4", "FormKeyDown 114 0"}));
+            (std::vector<std::string>{"FormKeyDown 36 0", "TextKeyDown 36 0", "FormKeyDown 46 0",
+                                      "TextKeyDown 46 0", "FormKeyDown 18 4", "TextKeyDown 18 4",
+                                      "FormKeyDown 90 4", "TextKeyDown 90 4",
+                                      "FormKeyDown 114 0"}));  // F3, swallowed
 }
 
 TEST_F(FormTest, MouseReachesControlsAndTheForm) {
