@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,8 @@ class ViewerRun {
   // The viewer built for the tests' own course server (tests/e2e/CMakeLists.txt).
   static inline const std::string kViewer = std::string(E2E_BIN_DIR) + "/bk";
 
-  ViewerRun() : appData(fs::temp_directory_path() / ("bk-run-" + std::to_string(getpid()))) {
-    fs::remove_all(appData);
+  // A fresh folder of its own (mkdtemp: no one else can have made it first).
+  ViewerRun() : appData(MakeFolder()) {
     fs::create_directories(appData / "run");
     fs::permissions(appData / "run", fs::perms::owner_all, fs::perm_options::replace);
   }
@@ -51,6 +52,14 @@ class ViewerRun {
   ViewerRun(const ViewerRun&) = delete;
   ViewerRun& operator=(const ViewerRun&) = delete;
 
+  static fs::path MakeFolder() {
+    std::string pattern = (fs::temp_directory_path() / "bk-run-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    // Readable by the course server's workers, which serve a copy of the course from it.
+    fs::permissions(pattern, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    return pattern;
+  }
   // The tests' course server answers, started here when nothing started it before the tests
   // (a test program run by hand) and then stopped when this program ends.
   static bool ServeCourse() {
@@ -98,7 +107,7 @@ class ViewerRun {
   std::vector<std::string> Command(const std::vector<std::string>& env = {},
                                    const std::vector<std::string>& args = {}) const {
     std::vector<std::string> argv = {"env", "APPDATA=" + appData.string(),
-                                     "XDG_RUNTIME_DIR=" + (appData / "run").string(),
+                                     "XDG_RUNTIME_DIR=" + Runtime(),
                                      "ProgramFiles=" + (appData / "programs").string()};
     argv.insert(argv.end(), env.begin(), env.end());
     argv.push_back(kViewer);
@@ -108,6 +117,8 @@ class ViewerRun {
   void Start(const std::vector<std::string>& env = {}) {
     viewer = std::make_unique<ChildProcess>(Command(env));
   }
+  // The viewer's runtime folder, where its instance lock and its blocks lie.
+  std::string Runtime() const { return (appData / "run").string(); }
   fs::path HistoryFile() const { return appData / "Morvane/Vandorix/history.bk"; }
   std::string History() const { return ReadFile(HistoryFile()); }
   bool Logged(const std::string& page, int timeoutMs = 30000) const {
@@ -120,10 +131,11 @@ class ViewerRun {
   std::unique_ptr<ChildProcess> viewer;
 };
 
-// BKwav as an exam program holds it.
+// BKwav as an exam program started with the runtime folder holds it.
 class ExamSide {
  public:
-  ExamSide() : block_(platform::posix::PosixSharedMemory().OpenOrCreate("BKwav", 255)) {}
+  explicit ExamSide(const std::string& runtime)
+      : block_(platform::posix::PosixSharedMemory(runtime).OpenOrCreate("BKwav", 255)) {}
   bool Held() const { return block_.View != nullptr; }
   // The exam's write: the request, blank-padded, all 255 bytes, flushed.
   void Send(const std::string& request) {
