@@ -1,5 +1,7 @@
 #include "viewer/course_tables.h"
 
+#include "platform/code_page.h"
+
 namespace viewer {
 
 std::vector<std::string> EmptyTable() { return std::vector<std::string>(kMaxRows + 1); }
@@ -68,8 +70,7 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string Upper(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : upper) c = platform::UpperCodePage(c);
   return upper;
 }
 

@@ -65,7 +65,7 @@ void ForEachPosting(std::string_view pages, Fn&& fn) {
 
 // Leading and trailing blanks removed.
 std::string_view TrimBlanks(std::string_view text);
-// Upper case of the ASCII letters; other bytes unchanged.
+// Upper case of the tables' code page (its letters, accented ones included); other bytes unchanged.
 std::string Upper(std::string_view text);
 
 }  // namespace viewer

@@ -61,6 +61,8 @@ void FindingWindow::SetUpToolbar(ui::CommandButton& third, const std::array<int,
     b.FontInfo = ui::Font{"MS Sans Serif", 8.25, true};
     b.TabIndex = tabIndexes[i];
   }
+  // The legend lies over the window's own controls, which are made after the toolbar's.
+  picHelp.ZOrder();
   // Esc presses the search window's Help button.
   cmdHelp.Cancel = which_ == Finding::Search;
 

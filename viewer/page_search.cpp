@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/code_page.h"
 #include "viewer/course_tables.h"
 
 namespace viewer {
@@ -73,16 +74,16 @@ bool WordMatches(std::string_view indexWord, std::string_view upperSearchWord) {
   std::string_view word = TrimBlanks(indexWord);
   if (word.empty() || word.size() < upperSearchWord.size()) return false;
   for (std::size_t i = 0; i < upperSearchWord.size(); ++i) {
-    char c = word[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != upperSearchWord[i]) return false;
+    if (platform::UpperCodePage(word[i]) != upperSearchWord[i]) return false;
   }
   return true;
 }
 
 std::optional<std::vector<ListedPage>> SearchPages(const SearchTables& tables,
                                                    std::string_view text) {
-  std::string_view q = TrimBlanks(text);
+  // Typed text is compared in the tables' own code page.
+  const std::string inCodePage = platform::ToCodePage(text);
+  std::string_view q = TrimBlanks(inCodePage);
   if (q.empty()) return std::nullopt;
   auto [w1, w2] = SearchWords(q);
   if (q.find(' ') == std::string_view::npos) return OneWord(tables, w1);
@@ -91,7 +92,7 @@ std::optional<std::vector<ListedPage>> SearchPages(const SearchTables& tables,
 
 std::vector<std::string> FilterWords(const std::vector<std::string>& indexWord,
                                      std::string_view text) {
-  std::string p = Upper(TrimBlanks(text));
+  std::string p = Upper(TrimBlanks(platform::ToCodePage(text)));
   std::vector<std::string> items;
   int rows = std::min<int>(kMaxRows, static_cast<int>(indexWord.size()) - 1);
   for (int i = 1; i <= rows; ++i) {

@@ -25,20 +25,22 @@ struct ListedPage {
 };
 
 // Does an index word begin with the search word (given in upper case)? The index word counts
-// without its surrounding blanks and must not be blank; case does not matter.
+// without its surrounding blanks and must not be blank; case does not matter. Both are in the
+// tables' code page.
 bool WordMatches(std::string_view indexWord, std::string_view upperSearchWord);
 
 // The search of the search window on its text: nullopt when the text is blank (nothing
 // happens); otherwise the pages found, each once, items as listed (a blank, then the title).
-// One word lists the pages of every matching row in table and posting order; two words list
-// the first word's pages, in that order, that the second word reaches too. A third word and
-// later ones are ignored.
+// The text is the forms' (UTF-8, or already in the tables' code page, as the index window hands
+// its words on) and is compared in the code page. One word lists the pages of every matching row in
+// table and posting order; two words list the first word's pages, in that order, that the second
+// word reaches too. A third word and later ones are ignored.
 std::optional<std::vector<ListedPage>> SearchPages(const SearchTables& tables,
                                                    std::string_view text);
 
 // The index window's list for its text: a blank and the word, for every non-empty word whose
 // beginning equals the text without its surrounding blanks, case aside; the word itself is
-// compared as stored.
+// compared as stored. The text is taken as in SearchPages.
 std::vector<std::string> FilterWords(const std::vector<std::string>& indexWord,
                                      std::string_view text);
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "platform/code_page.h"
+
 namespace platform::linux_backend {
 namespace {
 
@@ -74,9 +76,11 @@ char32_t SymbolChar(char32_t c) {
 }  // namespace
 
 QString ToQString(const std::string& text) {
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  if (!s.contains(QChar::ReplacementCharacter)) return s;
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  if (platform::IsUtf8(text))
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  // Text read from the course's 8-bit files is in their code page.
+  const std::string utf8 = platform::FromCodePage(text);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string FromQString(const QString& text) { return text.toUtf8().toStdString(); }

@@ -12,7 +12,8 @@
 
 namespace platform::linux_backend {
 
-// The forms' text is UTF-8; bytes that are not valid UTF-8 are taken as Latin-1.
+// The forms' text is UTF-8; text that is not well-formed UTF-8 is taken as the code page's 8-bit
+// text.
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
 

@@ -8,6 +8,8 @@
 namespace platform::linux_backend {
 namespace {
 constexpr int kStopDelayMs = 100;
+// A clip whose position stands still this long while it should play is taken as stalled.
+constexpr qint64 kStalledAfterMs = 1000;
 }  // namespace
 
 QtMediaPlayer::QtMediaPlayer() : video_(new VideoFrameWidget) { video_->hide(); }
@@ -41,14 +43,23 @@ void QtMediaPlayer::SetURL(const std::string& url) {
   QString text = ToQString(url);
   QUrl source = QUrl::fromUserInput(text);
   Engine().setSource(source);
+  Restarted();
   if (!url.empty()) player_->play();
+}
+
+void QtMediaPlayer::Restarted() {
+  // Counted from the start: a clip that never gets going reads as stalled too.
+  lastPosition_ = Engine().position();
+  sinceMoved_.start();
 }
 
 std::string QtMediaPlayer::URL() { return url_; }
 
 void QtMediaPlayer::Play() {
   stopping_ = false;
-  if (!url_.empty()) Engine().play();
+  if (url_.empty()) return;
+  if (Engine().playbackState() != QMediaPlayer::PlayingState) Restarted();
+  player_->play();
 }
 
 void QtMediaPlayer::Stop() {
@@ -57,6 +68,8 @@ void QtMediaPlayer::Stop() {
   // windows have caught up.
   stopping_ = true;
   if (!player_) return;
+  // A clip that ran to its end is stopped already; pausing it there would seek past its end.
+  if (player_->playbackState() == QMediaPlayer::StoppedState) return;
   player_->pause();
   QTimer::singleShot(kStopDelayMs, player_.get(), [this] {
     if (stopping_) player_->stop();
@@ -68,12 +81,29 @@ PlayState QtMediaPlayer::State() {
   if (stopping_ || !player_) return PlayState::Stopped;
   switch (player_->playbackState()) {
     case QMediaPlayer::PlayingState:
-      return PlayState::Playing;
+      return WhilePlaying();
     case QMediaPlayer::PausedState:
       return PlayState::Paused;
     default:
       return PlayState::Stopped;
   }
+}
+
+PlayState QtMediaPlayer::WhilePlaying() {
+  switch (player_->mediaStatus()) {
+    case QMediaPlayer::EndOfMedia:
+      return PlayState::Ended;
+    case QMediaPlayer::StalledMedia:
+      return PlayState::Buffering;
+    default:
+      break;
+  }
+  const qint64 position = player_->position();
+  if (position != lastPosition_) {
+    lastPosition_ = position;
+    sinceMoved_.start();
+  }
+  return sinceMoved_.elapsed() >= kStalledAfterMs ? PlayState::Buffering : PlayState::Playing;
 }
 
 void QtMediaPlayer::SetUiMode(const std::string& mode) { mode_ = mode; }

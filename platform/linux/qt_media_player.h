@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAudioOutput>
+#include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <memory>
@@ -33,12 +34,19 @@ class QtMediaPlayer : public MediaPlayer {
   // Qt Multimedia starts GStreamer with its first player, a good part of the start of a program
   // that may never play a clip: the player is made for the first clip.
   QMediaPlayer& Engine();
+  // Playing, unless the clip has not moved for a while: a stalled download keeps the player in
+  // its playing state without a word.
+  PlayState WhilePlaying();
+  // A new start: the clip has to move again from here.
+  void Restarted();
   std::unique_ptr<QAudioOutput> audio_;
   std::unique_ptr<QMediaPlayer> player_;
   QPointer<VideoFrameWidget> video_;
   std::string url_;
   std::string mode_ = "full";
   bool stopping_ = false;  // Stop was asked; the pipeline follows shortly
+  qint64 lastPosition_ = 0;
+  QElapsedTimer sinceMoved_;  // since the position last changed (or the clip started)
 };
 
 }  // namespace platform::linux_backend

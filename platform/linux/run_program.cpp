@@ -19,6 +19,9 @@ void PrepareEnvironment() {
   // Windows are found and activated through Xlib, so they must be X windows (also under a
   // Wayland session, through its X server).
   setenv("QT_QPA_PLATFORM", "xcb", 0);
+  // Mesa's shader cache writes from a thread of the lowest priority, and the process cannot end
+  // before that thread has run again: on a busy machine the end of a program took seconds.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
 }
 
 }  // namespace

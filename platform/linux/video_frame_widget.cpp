@@ -37,11 +37,18 @@ void VideoFrameWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   if (frame_.isNull()) return;
-  // The clip keeps its proportions, as large as the area allows.
-  QSize size = frame_.size().scaled(this->size(), Qt::KeepAspectRatio);
-  QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+  const QRect target = PictureRect(frame_.size(), size());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(target, frame_);
+}
+
+QRect PictureRect(const QSize& frame, const QSize& area) {
+  // The video is not stretched to fill the player.
+  QSize size = frame;
+  if (size.width() > area.width() || size.height() > area.height())
+    size = size.scaled(area, Qt::KeepAspectRatio);
+  return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
+               size);
 }
 
 }  // namespace platform::linux_backend

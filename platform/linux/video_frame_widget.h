@@ -1,7 +1,8 @@
-// The player's picture: a plain widget that paints the clip's latest frame, in proportion and
-// centred on black. Painting frames ourselves keeps the video out of a native window of its
-// own, which would need a GPU path and would fight the browser's native windows for the top
-// of the stack; a frame here is drawn with the rest of the window.
+// The player's picture: a plain widget that paints the clip's latest frame centred on black, at
+// its own size, or scaled down in proportion when it is larger than the player. Painting frames
+// ourselves keeps the video out of a native window of its own, which would need a GPU path and
+// would fight the browser's native windows for the top of the stack; a frame here is drawn with the
+// rest of the window.
 #pragma once
 
 #include <QImage>
@@ -9,6 +10,10 @@
 #include <QWidget>
 
 namespace platform::linux_backend {
+
+// Where a frame of the given size stands in an area: centred, never enlarged, and a frame
+// larger than the area scaled down to fit, keeping its proportions.
+QRect PictureRect(const QSize& frame, const QSize& area);
 
 class VideoFrameWidget : public QWidget {
  public:

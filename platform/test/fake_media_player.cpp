@@ -29,7 +29,8 @@ void FakeMediaPlayer::Start() {
   std::weak_ptr<bool> alive = alive_;
   platform_.PostAfter(clip->second, [this, alive, generation] {
     if (alive.expired() || generation != generation_) return;
-    state_ = PlayState::Ended;
+    auto end = platform_.ClipEndState.find(url_);
+    state_ = end == platform_.ClipEndState.end() ? PlayState::Ended : end->second;
   });
 }
 
@@ -42,7 +43,7 @@ void FakeMediaPlayer::Play() {
 void FakeMediaPlayer::Stop() {
   ++Stops;
   ++generation_;
-  if (state_ == PlayState::Playing || state_ == PlayState::Ended) state_ = PlayState::Stopped;
+  if (state_ != PlayState::Undefined && state_ != PlayState::Ready) state_ = PlayState::Stopped;
 }
 
 PlayState FakeMediaPlayer::State() { return state_; }

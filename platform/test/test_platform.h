@@ -120,6 +120,9 @@ class TestPlatform : public Platform {
   std::map<std::string, FakePage> Web;      // by whole URL
   int LoadDelayMs = 50;                     // navigate -> document complete
   std::map<std::string, int> ClipLengthMs;  // by URL; missing: the clip never starts
+  // By URL: the state a clip is left in after its length instead of Ended (Paused for a clip
+  // paused there, Buffering for one whose download stalls there).
+  std::map<std::string, PlayState> ClipEndState;
   std::vector<FakeBrowser*> Browsers;
   std::vector<FakeMediaPlayer*> Players;
 
@@ -171,7 +174,8 @@ class FakeBrowser : public Browser {
   void Load(const std::string& url, bool addToHistory);
 };
 
-// Setting a URL with a ClipLengthMs entry starts it: Playing for that long, then Ended. A URL
+// Setting a URL with a ClipLengthMs entry starts it: Playing for that long, then Ended (or its
+// ClipEndState). A URL
 // without one never starts and stays Ready (the empty URL: Undefined). Play restarts a clip that
 // is not playing; Stop stops it.
 class FakeMediaPlayer : public MediaPlayer {

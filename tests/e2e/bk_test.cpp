@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "viewer_run.h"
 #include "x_screen.h"
@@ -16,13 +20,14 @@ namespace fs = std::filesystem;
 
 bool IsBlack(const Rgb& p) { return p.R + p.G + p.B < 40; }
 
-// The sample clip is a test pattern: six colour bars (red, green, yellow, blue, magenta, cyan
-// from the left) under moving shapes, with a running clock at the top left. Its 4:3 picture
-// stands in proportion in the 1152 x 756 player at 384, 50: 1008 x 756 at 456, 50.
-constexpr int kClipLeft = 456, kClipTop = 50, kBarWidth = 168;
+// The sample clip is a test pattern of 240 x 180 pixels: six colour bars (red, green, yellow,
+// blue, magenta, cyan from the left) under moving shapes, with a running clock at the top left.
+// Smaller than the 1152 x 756 player at 384, 50, it stands at its own size in the player's
+// middle: at 840, 338.
+constexpr int kClipLeft = 840, kClipTop = 338, kClipWidth = 240, kClipHeight = 180, kBarWidth = 40;
 
 // The pixels of the clip's running clock: they change with every frame.
-std::string ClipClock() { return PixelBytes(kClipLeft + 16, kClipTop + 16, 400, 64); }
+std::string ClipClock() { return PixelBytes(kClipLeft + 2, kClipTop + 2, 100, 13); }
 
 // How many bars show their own colour near the picture's bottom edge (a moving shape may
 // cover one).
@@ -30,7 +35,8 @@ int ClipBarsShown() {
   static constexpr unsigned kBars[] = {0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00};
   int shown = 0;
   for (int i = 0; i < 6; ++i) {
-    shown += Near(PixelAt(kClipLeft + kBarWidth * i + kBarWidth / 2, kClipTop + 730), kBars[i], 48);
+    shown += Near(PixelAt(kClipLeft + kBarWidth * i + kBarWidth / 2, kClipTop + kClipHeight - 6),
+                  kBars[i], 48);
   }
   return shown;
 }
@@ -76,6 +82,64 @@ TEST_F(Viewer, AltQAnsweredYesDeletesTheHistoryAndEnds) {
   Keys("Return");
   EXPECT_EQ(run.viewer->WaitExit(10000), 0);
   EXPECT_FALSE(fs::exists(run.HistoryFile()));
+}
+
+// The threads of a process that run at the lowest priorities (a batch or idle policy, or a
+// raised nice value): on a busy machine such a thread waits seconds for a processor, and the
+// process cannot end before each of its threads has run once more.
+std::vector<std::string> LowPriorityThreads(pid_t pid) {
+  std::vector<std::string> found;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    const std::string stat = ReadFile(task.path() / "stat");
+    const auto end = stat.rfind(')');
+    if (end == std::string::npos) continue;
+    // The fields after the name, from the state (field 3) on.
+    std::istringstream fields(stat.substr(end + 2));
+    std::vector<std::string> f{std::istream_iterator<std::string>(fields), {}};
+    if (f.size() < 39) continue;
+    const int nice = std::stoi(f[19 - 3]), policy = std::stoi(f[41 - 3]);
+    if (nice > 0 || policy == 3 /* batch */ || policy == 5 /* idle */)
+      found.push_back(stat.substr(stat.find('(') + 1, end - stat.find('(') - 1));
+  }
+  return found;
+}
+
+TEST_F(Viewer, ANormalRunSaysNothingOnStandardErrorAndEndsPromptlyAfterYes) {
+  const fs::path errors = run.appData / "stderr.txt";
+  std::vector<std::string> command = {"sh", "-c", "exec \"$@\" 2>\"$0\"", errors.string()};
+  for (const std::string& part : run.Command()) command.push_back(part);
+  run.viewer = std::make_unique<ChildProcess>(command);
+  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(PageShown());
+  Sleep(500);
+  // A video to its end: the player starts and stops its pipeline.
+  Keys("Next");
+  ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 10000));
+  ASSERT_TRUE(WaitUntil([] { return !IsBlack(PixelAt(10, 10)); }, 30000));
+  EXPECT_EQ(LowPriorityThreads(run.viewer->Pid()), std::vector<std::string>{});
+
+  Keys("alt+q");
+  Sleep(1000);
+  Keys("Return");
+  // From the answer's effect (the history goes) to the end of the process; the windows and the
+  // box are gone by then. Generous for a busy machine, far below the seconds a starved thread
+  // costs.
+  ASSERT_TRUE(WaitUntil([&] { return !fs::exists(run.HistoryFile()); }, 10000));
+  const auto answered = std::chrono::steady_clock::now();
+  EXPECT_EQ(run.viewer->WaitExit(10000), 0);
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - answered)
+                        .count();
+  EXPECT_LT(took, 1000) << "ms from the answer to the end";
+
+  // This machine has no sound server; the two lines saying so are the sound system's own.
+  std::istringstream lines(ReadFile(errors));
+  for (std::string line; std::getline(lines, line);) {
+    const bool noSoundServer =
+        line.find("pa_context_connect") != std::string::npos ||
+        line.find("Failed to connect: Connection refused") != std::string::npos;
+    EXPECT_TRUE(noSoundServer) << "on standard error: " << line;
+  }
 }
 
 // The stacking order of the top-level windows, bottom to top, as xwininfo lists them.
@@ -139,7 +203,11 @@ TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
       10000))
       << "the clip's colour bars in the player, " << ClipBarsShown() << " of 6";
   EXPECT_FALSE(pageThroughPlayer);
-  EXPECT_TRUE(IsBlack(PixelAt(kClipLeft - 30, 428))) << "the player's margin";
+  // The clip is not enlarged: black on all four sides of it, within the player.
+  for (auto [x, y] : {std::pair{kClipLeft - 8, 428}, std::pair{kClipLeft + kClipWidth + 8, 428},
+                      std::pair{960, kClipTop - 8}, std::pair{960, kClipTop + kClipHeight + 8}}) {
+    EXPECT_TRUE(IsBlack(PixelAt(x, y))) << "the player around the clip at " << x << ", " << y;
+  }
   const std::string clock = ClipClock();
   EXPECT_TRUE(WaitUntil([&] { return ClipClock() != clock; }, 3000)) << "the clip moves";
   EXPECT_TRUE(WaitUntil([] { return IsBlack(PixelAt(200, 900)); }, 3000));
@@ -178,6 +246,44 @@ TEST_F(Viewer, HelpShowsTheLegendOverTheBrowser) {
   Shot("bk_legend");
   Keys("shift");
   EXPECT_TRUE(WaitUntil([&] { return legendText() == 0; }, 3000)) << "any key hides the legend";
+}
+
+// The finding windows' legend lies over their text boxes, labels and lists, whichever window.
+TEST_F(Viewer, HelpOnEachFindingWindowShowsItsLegendOverTheList) {
+  run.Start();
+  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(PageShown());
+  Sleep(500);
+  const auto shown = [](const std::string& title) {
+    return WaitUntil(
+        [&] { return Output("xdotool search --onlyvisible --name '^" + title + "$'") != ""; },
+        15000);
+  };
+  // Where the lists lie and the legend (its picture at 40, 48) has only its own background,
+  // and a line of its text there.
+  const auto legendOverList = [] { return Near(PixelAt(740, 498), 0x00EDF3F3, 6); };
+  const auto legendText = [] { return DarkPixels(165, 453, 165, 13); };
+  struct Step {
+    int ButtonLeft;  // the toolbar button that leads there from the window before
+    const char* Title;
+    const char* Shot;
+  };
+  const Step steps[] = {{2025, "Vandor - Search", "search_legend"},
+                        {2025, "Vandor - Index", "index_legend"},
+                        {5985, "Vandor - History", "history_legend"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.Title);
+    Click(ToolbarX(step.ButtonLeft), kToolbarY);
+    ASSERT_TRUE(shown(step.Title));
+    ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(740, 498), 0x00FFFFFF, 4); }, 5000))
+        << "the empty list, white";
+    Click(ToolbarX(7965), kToolbarY);  // Help
+    EXPECT_TRUE(WaitUntil(legendOverList, 5000));
+    EXPECT_GT(legendText(), 50);
+    Shot(step.Shot);
+    Keys("shift");
+    EXPECT_TRUE(WaitUntil([] { return !Near(PixelAt(740, 498), 0x00EDF3F3, 6); }, 3000));
+  }
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ TEST(Verdicts20, MisconceptionsOverTheWholeRange) {
                          {56, "A / (0.06 * B)", "the line frequency for the ripple's"},
                          {58, "A / B", "a fraction, not per cent"},
                          {59, "A / B", "the ratio upside down"},
+                         {65, "1000 * A / C", "the zener voltage left out"},
+                         {65, "1000 * B / C", "the zener voltage for the drop"},
                          {66, "1000 * (A - 9.1) / B", "the load current left out"},
                          {74, "1000 * A / C", "the LED's drop left out"},
                      });

@@ -77,24 +77,28 @@ TEST(Verdicts22, TypicalAnswers) {
 }
 
 TEST(Verdicts22, MisconceptionsOverTheWholeRange) {
-  ExpectRejected(22, {
-                         {12, "1 + B / A", "the non-inverting gain"},
-                         {13, "(1 + B / A) * C", "the non-inverting gain"},
-                         {16, "B / A", "the inverting gain"},
-                         {17, "B / A * C", "the inverting gain"},
-                         {23, "A + B + C", "the feedback resistor's gain left out"},
-                         {24, "A + B", "the sum"},
-                         {29, "A * B / (10 + B)", "the two resistors swapped"},
-                         {29, "A * 10 / B", "a ratio of the resistors"},
-                         {40, "1000000 / (A * B)", "2 pi left out"},
-                         {44, "1000 * A * B", "the gain multiplied"},
-                         {52, "1000 / (A * B)", "2 pi left out"},
-                         {56, "1 / (2 * 3.14159265358979 * sqrt(C * 1E-6 * (A + B) * 1E-9)) / 1000",
-                          "the capacitors taken in parallel"},
-                         {57, "1 / (2 * 3.14159265358979 * sqrt(A * 1E-6 * C * 1E-9)) / 1000",
-                          "one inductor only"},
-                         {61, "1440 / ((A + B) * C)", "R_B counted once"},
-                     });
+  ExpectRejected(
+      22, {
+              {12, "1 + B / A", "the non-inverting gain"},
+              {13, "(1 + B / A) * C", "the non-inverting gain"},
+              {16, "B / A", "the inverting gain"},
+              {17, "B / A * C", "the inverting gain"},
+              {23, "A + B + C", "the feedback resistor's gain left out"},
+              {24, "A + B", "the sum"},
+              {29, "A * B / (10 + B)", "the two resistors swapped"},
+              {29, "A * 10 / B", "a ratio of the resistors"},
+              {40, "1000000 / (A * B)", "2 pi left out"},
+              {44, "1000 * A * B", "the gain multiplied"},
+              {45, "1000 * A / B", "2 pi left out"},
+              {48, "A + B", "the gain and the fraction added"},
+              {53, "1000000 / (2 * 3.14159265358979 * A * B)", "the square root of 6 left out"},
+              {52, "1000 / (A * B)", "2 pi left out"},
+              {56, "1 / (2 * 3.14159265358979 * sqrt(C * 1E-6 * (A + B) * 1E-9)) / 1000",
+               "the capacitors taken in parallel"},
+              {57, "1 / (2 * 3.14159265358979 * sqrt(A * 1E-6 * C * 1E-9)) / 1000",
+               "one inductor only"},
+              {61, "1440 / ((A + B) * C)", "R_B counted once"},
+          });
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ TEST(Verdicts23, MisconceptionsOverTheWholeRange) {
                          {12, "224 + 16*A + 8*B + 4*C + 2*D + E", "read as unsigned"},
                          {12, "96 + 16*A + 8*B + 4*C + 2*D + E", "read as sign and magnitude"},
                          {18, "10*A + B", "the digits read as decimal"},
+                         {9, "(8 + 4*A + 2*B + C) * (4 + 2*D + E)", "the two numbers multiplied"},
                          {20, "16 * A", "sixteen bits a digit"},
                          {33, "2 ^ A", "all the rows"},
                          {33, "A", "one row per input"},

@@ -83,6 +83,16 @@ TEST_P(FindingToolbar, LegendToggles) {
     EXPECT_FALSE(w.picHelp.Visible) << b->Name();
   }
   ui::input::Click(w.cmdHelp);
+  // Shown, it lies in front of the text box, the labels and the list it covers.
+  const ui::Control& legend = w.picHelp;
+  for (const ui::Control* c : w.Controls()) {
+    const bool overlaps = c->Left < legend.Left + legend.Width &&
+                          legend.Left < c->Left + c->Width && c->Top < legend.Top + legend.Height &&
+                          legend.Top < c->Top + c->Height;
+    if (c != &legend && overlaps) {
+      EXPECT_LT(c->ZIndex(), legend.ZIndex()) << c->Name();
+    }
+  }
   ui::input::Click(w.picHelp);
   EXPECT_FALSE(w.picHelp.Visible);
   // Any key going down hides it, a lone Shift included.

@@ -73,20 +73,29 @@ TEST_F(Media, TheVideoPlayerIsCentredNearTheTopInFrontOfABlackCover) {
   EXPECT_GT(w.picAVI.ZIndex(), w.Web1.ZIndex());
 }
 
-TEST_F(Media, TheCoverGoesAtTheFirstHalfSecondTickAfterTheVideoEnds) {
-  Clip("/bk/title.avi", 30000);
-  browser().Navigate(kBase + "title.bk");
-  const auto started = tp.Now() + tp.LoadDelayMs;
-  tp.Advance(tp.LoadDelayMs);  // the branch runs, with its one-second pause
-  EXPECT_TRUE(bk().TimerPREavi.IsEnabled());
-  tp.Advance(static_cast<int>(started + 30000 - tp.Now()) - 1);
-  EXPECT_TRUE(CoverUp());
-  EXPECT_TRUE(bk().TimerAVI.IsEnabled());
-  tp.Advance(600);
-  EXPECT_FALSE(CoverUp());
-  EXPECT_FALSE(bk().TimerAVI.IsEnabled());
-  EXPECT_EQ(player().UiMode(), "invisible");
-  EXPECT_GE(player().Stops, 1);
+TEST_F(Media, TheCoverGoesAtTheFirstHalfSecondTickThatFindsTheVideoNotPlaying) {
+  // A video that ends, is paused, or stalls while its download waits is not playing.
+  for (auto end :
+       {platform::PlayState::Ended, platform::PlayState::Paused, platform::PlayState::Buffering}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    Clip("/bk/title.avi", 30000);
+    tp.ClipEndState[kBase + "/bk/title.avi"] = end;
+    const int stops = player().Stops;
+    browser().Navigate(kBase + "title.bk");
+    const auto started = tp.Now() + tp.LoadDelayMs;
+    tp.Advance(tp.LoadDelayMs);  // the branch runs, with its one-second pause
+    EXPECT_TRUE(bk().TimerPREavi.IsEnabled());
+    tp.Advance(static_cast<int>(started + 30000 - tp.Now()) - 1);
+    EXPECT_TRUE(CoverUp());
+    EXPECT_TRUE(bk().TimerAVI.IsEnabled());
+    EXPECT_EQ(player().State(), platform::PlayState::Playing);
+    tp.Advance(600);
+    EXPECT_FALSE(CoverUp());
+    EXPECT_FALSE(bk().TimerAVI.IsEnabled());
+    EXPECT_EQ(player().UiMode(), "invisible");
+    EXPECT_GT(player().Stops, stops);
+    EXPECT_EQ(player().State(), platform::PlayState::Stopped);
+  }
 }
 
 TEST_F(Media, AClipThatNeverStartsIsTakenAwayAtTheFirstLook) {

@@ -137,6 +137,65 @@ TEST(IndexFilter, NarrowsByPrefixOfTheStoredWord) {
   for (const Case& c : cases) EXPECT_EQ(FilterWords(words, c.Text), c.Items) << c.Text;
 }
 
+// The tables are 8-bit text in their code page; the forms' typed text is UTF-8. Both windows
+// compare the two in the code page, with its accented letters case-folded as a-z are.
+TEST(TypedText, MeetsTheTablesCodePageInBothWindows) {
+  Tables t;
+  const char* words[] = {"\xE9t\xE9",  // été
+                         "\xC9"
+                         "cran",  // Écran
+                         "\xB5"
+                         "F",       // µF
+                         "\x9Aum",  // šum
+                         "\xFF"
+                         "e",  // ÿe
+                         "stra\xDF"
+                         "e",      // straße
+                         "\xF7"};  // ÷
+  for (int row = 1; row <= 7; ++row) {
+    t.Page(row, "bk01000" + std::to_string(row) + ".bk", words[row - 1]);
+    t.Word(row, words[row - 1], std::to_string(row) + "\t");
+  }
+  struct Case {
+    std::string Typed;
+    std::vector<int> Rows;
+  };
+  const std::vector<Case> cases = {
+      {"\u00e9", {1, 2}},   // é
+      {"\u00c9", {1, 2}},   // É
+      {"\u00e9t", {1}},     // ét
+      {"\u00c9C", {2}},     // ÉC
+      {"\xE9", {1, 2}},     // é already in the code page, as the index window hands on
+      {"e", {}},            // the accent counts
+      {"\u00b5", {3}},      // µ
+      {"\u00b5f", {3}},     // µf
+      {"\u039c", {}},       // Greek capital mu: not in the code page
+      {"\u0160", {4}},      // Š
+      {"\u0161U", {4}},     // šU
+      {"\u0178", {5}},      // Ÿ
+      {"STRA\u00df", {6}},  // sharp s has no upper case of its own
+      {"STRASS", {}},      {"\u00f7", {7}},  // ÷
+      {"\u00d7", {}},                        // × is not the upper case of ÷
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> indexItems, searchItems;
+    for (int row : c.Rows) {
+      indexItems.push_back(std::string(" ") + words[row - 1]);
+      searchItems.push_back(std::string(" ") + words[row - 1]);
+    }
+    EXPECT_EQ(FilterWords(t.IndexWord, c.Typed), indexItems) << c.Typed;
+    auto found = SearchPages(t.View(), c.Typed);
+    ASSERT_TRUE(found) << c.Typed;
+    std::vector<std::string> listed;
+    for (const ListedPage& p : *found) listed.push_back(p.Item);
+    EXPECT_EQ(listed, searchItems) << c.Typed;
+  }
+  // Two typed words, both with letters outside a-z.
+  auto found = SearchPages(t.View(), "\u00c9T\u00c9 \u00e9");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(*found, (std::vector<ListedPage>{{" \xE9t\xE9", "bk010001.bk"}}));
+}
+
 class HistoryMatch : public ::testing::Test {
  protected:
   HistoryMatch() {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <cstdlib>
 #include <memory>
 
@@ -14,6 +15,11 @@ namespace platform::linux_backend {
 void UseWebEngine() {
   // Chromium refuses to run its sandbox as root; everyone else keeps it.
   if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  // The web engine reports its set-up (the sandbox, its OpenGL and its switches) at every start;
+  // none of it asks anything of the user. QT_LOGGING_RULES still brings it back.
+  QLoggingCategory::setFilterRules(
+      QStringLiteral("default.info=false\n"
+                     "qt.webenginecontext.info=false"));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   SetBrowserFactory([] { return std::make_unique<QtBrowser>(); });
 }
