@@ -1,8 +1,7 @@
 #include "exam/answer_key_table.h"
 
-#include <cctype>
-
 #include "exam/text_values.h"
+#include "platform/ascii.h"
 
 namespace exam {
 
@@ -23,12 +22,12 @@ AnswerKeyTable AnswerKeyTable::Parse(std::string_view text, std::vector<std::str
     const std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     std::size_t i = 0;
-    while (i < trimmed.size() && std::isdigit(static_cast<unsigned char>(trimmed[i]))) ++i;
+    while (i < trimmed.size() && platform::ascii::IsDigit(trimmed[i])) ++i;
     if (i == 0 || i > 6 || i >= trimmed.size() || trimmed[i] != ':') {
       report(lineNo, "expected a bank number and \":\"");
       continue;
     }
-    const int number = std::stoi(trimmed.substr(0, i));
+    const int number = *DigitsValue(trimmed.substr(0, i));
     if (table.defs_.count(number)) {
       report(lineNo, "bank number " + std::to_string(number) + " is defined twice");
       continue;

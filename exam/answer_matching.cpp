@@ -3,40 +3,64 @@
 #include <cmath>
 #include <vector>
 
+#include "exam/letter_case.h"
 #include "exam/text_values.h"
+#include "links/utf8.h"
 
 namespace exam {
 namespace {
 
-constexpr std::string_view kEdgeSeparators = "|()-,";
-constexpr std::string_view kCuttingSeparators = "|()-, ";
-constexpr std::string_view kPunctuation = "-,./\\=;:()[]|";
+// The matching works on characters in upper case, so that a letter outside ASCII counts as one
+// character and compares without regard to its case.
+using Chars = std::u32string;
 
-bool IsOneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+constexpr std::u32string_view kEdgeSeparators = U"|()-,";
+constexpr std::u32string_view kCuttingSeparators = U"|()-, ";
+constexpr std::u32string_view kPunctuation = U"-,./\\=;:()[]|";
+
+bool IsOneOf(char32_t c, std::u32string_view set) {
+  return set.find(c) != std::u32string_view::npos;
+}
+
+Chars TrimChars(std::u32string_view text) {
+  const auto first = text.find_first_not_of(U' ');
+  if (first == std::u32string_view::npos) return {};
+  return Chars(text.substr(first, text.find_last_not_of(U' ') - first + 1));
+}
+
+std::string Utf8(const Chars& chars) {
+  std::string out;
+  for (char32_t c : chars) links::AppendUtf8(out, c);
+  return out;
+}
 
 // Drops "A ", then "AN ", then "THE " from the front, each once, trimming after each.
-void DropLeadingArticle(std::string& text) {
-  for (std::string_view article : {"A ", "AN ", "THE "}) {
-    if (text.size() >= article.size() && SameText(text.substr(0, article.size()), article)) {
-      text = Trim(text.substr(article.size()));
-    }
+void DropLeadingArticle(Chars& text) {
+  for (std::u32string_view article : {U"A ", U"AN ", U"THE "}) {
+    if (text.starts_with(article))
+      text = TrimChars(std::u32string_view(text).substr(article.size()));
   }
 }
 
-void FillIfEmpty(std::string& word) {
-  if (word.empty()) word = WordSlots::kEmpty;
+void FillIfEmpty(Chars& word) {
+  if (word.empty()) word = links::DecodeUtf8(WordSlots::kEmpty);
 }
 
-std::vector<std::string> Alternatives(const std::string& keyText) {
-  std::string cut = keyText;
+Chars Upper(Chars text) {
+  for (char32_t& c : text) c = UpperCaseOf(c);
+  return text;
+}
+
+std::vector<Chars> Alternatives(const Chars& keyText) {
+  Chars cut = keyText;
   if (!cut.empty() && IsOneOf(cut.back(), kEdgeSeparators)) cut.pop_back();
   if (!cut.empty() && IsOneOf(cut.front(), kEdgeSeparators)) cut.erase(0, 1);
-  if (cut.find_first_of(kCuttingSeparators) == std::string::npos) return {keyText};
-  std::vector<std::string> out;
+  if (cut.find_first_of(kCuttingSeparators) == Chars::npos) return {keyText};
+  std::vector<Chars> out;
   std::size_t start = 0;
   for (;;) {
     const auto at = cut.find_first_of(kCuttingSeparators, start);
-    if (at == std::string::npos) {
+    if (at == Chars::npos) {
       out.push_back(cut.substr(start));
       return out;
     }
@@ -45,60 +69,61 @@ std::vector<std::string> Alternatives(const std::string& keyText) {
   }
 }
 
-bool Matches(const std::string& candidate, const std::string& alternative,
-             const std::string& units) {
-  if (SameText(candidate, alternative)) return true;
-  if (!candidate.empty() &&
-      SameText(std::string_view(candidate).substr(0, candidate.size() - 1), alternative)) {
-    return true;
-  }
-  const std::size_t p = FindText(candidate, units);
-  if (p > 1 && SameText(std::string_view(candidate).substr(0, p - 1), alternative)) return true;
-  return SameText(std::string_view(alternative).substr(0, alternative.size() - 1), candidate);
+// The four tests of one candidate against one alternative; both sides and the units are in
+// upper case.
+bool Matches(const Chars& candidate, const Chars& alternative, const Chars& units) {
+  if (candidate == alternative) return true;
+  if (!candidate.empty() && candidate.substr(0, candidate.size() - 1) == alternative) return true;
+  const std::size_t p = units.empty() ? 1 : candidate.find(units) + 1;  // 0: not found
+  if (p > 1 && candidate.substr(0, p - 1) == alternative) return true;
+  return alternative.substr(0, alternative.size() - 1) == candidate;
 }
 
 }  // namespace
 
 bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
-  words = WordSlots{};
-  const auto alternatives = Alternatives(Trim(KeyText(key.Key)));
+  const auto alternatives = Alternatives(UpperChars(Trim(KeyText(key.Key))));
+  const Chars units = UpperChars(key.Units);
 
-  if (answer.empty()) answer = WordSlots::kEmpty;
-  answer = UpperCase(answer);
-  DropLeadingArticle(answer);
-  for (char& c : answer) {
-    if (IsOneOf(c, kPunctuation)) c = ' ';
+  Chars text = UpperChars(answer.empty() ? WordSlots::kEmpty : answer);
+  DropLeadingArticle(text);
+  for (char32_t& c : text) {
+    if (IsOneOf(c, kPunctuation)) c = U' ';
   }
 
-  if (const auto space = answer.find(' '); space != std::string::npos) {
-    words.Word1 = Trim(std::string_view(answer).substr(0, space));
-    words.Word2 = Trim(std::string_view(answer).substr(space + 1));
+  Chars word1 = links::DecodeUtf8(WordSlots::kUnset), word2 = word1, word3 = word1;
+  if (const auto space = text.find(U' '); space != Chars::npos) {
+    word1 = TrimChars(std::u32string_view(text).substr(0, space));
+    word2 = TrimChars(std::u32string_view(text).substr(space + 1));
   }
-  FillIfEmpty(words.Word1);
-  FillIfEmpty(words.Word2);
-  DropLeadingArticle(words.Word2);
-  if (const auto space = words.Word2.find(' '); space != std::string::npos) {
-    words.Word3 = Trim(std::string_view(words.Word2).substr(space + 1));
-    words.Word2 = Trim(std::string_view(words.Word2).substr(0, space));
+  FillIfEmpty(word1);
+  FillIfEmpty(word2);
+  DropLeadingArticle(word2);
+  if (const auto space = word2.find(U' '); space != Chars::npos) {
+    word3 = TrimChars(std::u32string_view(word2).substr(space + 1));
+    word2 = TrimChars(std::u32string_view(word2).substr(0, space));
   }
-  FillIfEmpty(words.Word2);
-  FillIfEmpty(words.Word3);
-  DropLeadingArticle(words.Word3);
+  FillIfEmpty(word2);
+  FillIfEmpty(word3);
+  DropLeadingArticle(word3);
 
   bool right = false;
   for (const auto& alternative : alternatives) {
     if (alternative.empty()) continue;
-    for (const std::string* c : {&answer, &words.Word1, &words.Word2, &words.Word3}) {
-      if (Matches(*c, alternative, key.Units)) right = true;
+    for (const Chars* c : {&text, &word1, &word2, &word3}) {
+      if (Matches(Upper(*c), alternative, units)) right = true;
     }
   }
+  answer = Utf8(text);
+  words = {Utf8(word1), Utf8(word2), Utf8(word3)};
   return right;
 }
 
 bool CheckNumber(std::string& answer, const MatchKey& key, WordSlots& words, bool& binaryKeyFlag) {
   if (!NumberOf(answer)) {
+    // Units typed after the value are cut off: the characters before where they start.
     const std::size_t p = FindText(answer, key.Units);
-    if (p > 1) answer = Trim(std::string_view(answer).substr(0, p - 1));
+    if (p > 1) answer = Trim(Utf8(links::DecodeUtf8(answer).substr(0, p - 1)));
     if (!NumberOf(answer)) return CheckText(answer, key, words);
   }
   if (binaryKeyFlag) {

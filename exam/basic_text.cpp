@@ -1,8 +1,8 @@
 #include "exam/basic_text.h"
 
-#include <cctype>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace exam {
 namespace {
@@ -30,7 +30,32 @@ std::size_t NumberLength(std::string_view text) {
   return i;
 }
 
-double Parse(std::string_view number) { return std::strtod(std::string(number).c_str(), nullptr); }
+// A number too large or too small for a double: infinity for one beyond the largest value, 0 for
+// one below the smallest, decided by where its first significant digit stands.
+double Overflowed(std::string_view number) {
+  const auto exponentAt = number.find_first_of("eE");
+  const std::string_view mantissa = number.substr(0, exponentAt);
+  long exponent = 0;
+  if (exponentAt != std::string_view::npos) {
+    std::string_view e = number.substr(exponentAt + 1);
+    if (!e.empty() && e.front() == '+') e.remove_prefix(1);
+    if (std::from_chars(e.data(), e.data() + e.size(), exponent).ec != std::errc())
+      exponent = e.front() == '-' ? -100000 : 100000;
+  }
+  const auto point = std::min(mantissa.find('.'), mantissa.size());
+  const auto first = mantissa.find_first_of("123456789");
+  const long place = static_cast<long>(point) - static_cast<long>(first) + exponent;
+  return place > 0 ? HUGE_VAL : 0.0;
+}
+
+// A number NumberLength has measured, read without the locale; not finite when out of range.
+double Parse(std::string_view number) {
+  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) return Overflowed(number);
+  return error == std::errc() ? value : std::nan("");
+}
 
 }  // namespace
 
@@ -62,6 +87,14 @@ double LeadingNumber(std::string_view text) {
   if (length == 0) return 0;
   const double value = Parse(rest.substr(0, length));
   return std::isfinite(value) ? value : 0;
+}
+
+std::optional<int> DigitsValue(std::string_view digits) {
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit)) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc()) return std::nullopt;
+  return value;
 }
 
 std::string Digits(std::int64_t value) { return std::to_string(value); }

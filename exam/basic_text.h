@@ -22,6 +22,9 @@ std::optional<double> NumberOf(std::string_view text);
 // The number at the start of the text (leading blanks skipped); 0 when there is none.
 double LeadingNumber(std::string_view text);
 
+// The value of a text of decimal digits only; nullopt for any other text or a value beyond int.
+std::optional<int> DigitsValue(std::string_view digits);
+
 // The decimal digits of a whole number.
 std::string Digits(std::int64_t value);
 

@@ -12,7 +12,7 @@ void CloseOtherExams(const std::string& ownModule) {
   for (int module = 1; module <= 24; ++module) {
     const std::string nn = (module < 10 ? "0" : "") + Digits(module);
     try {
-      if (desktop.ActivateByTitle("quiz" + nn) && nn != ownModule) desktop.CloseActiveWindow();
+      if (desktop.ActivateByTitle("quiz" + nn) && nn != ownModule) desktop.CloseFoundWindow();
     } catch (const std::exception&) {
       // A program that cannot be reached is skipped.
     }

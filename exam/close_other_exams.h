@@ -1,5 +1,6 @@
 // Closes the exam programs of the other modules: each running one is activated by its
-// application title and sent the close keystroke. This build's own title is activated only.
+// application title and the window found by that title is asked to close, even when it could
+// not be brought to the front. This build's own title is activated only.
 #pragma once
 
 #include <string>

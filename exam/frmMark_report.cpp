@@ -105,8 +105,11 @@ void frmMark::PrintReportLine(int q, int k, int r) {
   const std::string unitsCorrect = " " + units;
 
   const int lineTop = CurrentY;
+  // A blank after each answer column, so that a correct answer filling its 26 columns does not
+  // run into the section.
   Print(std::string(9, ' ') + Digits(q) + RowPad(q) + FitAnswer(Trim(shown) + unitsShown) + " " +
-        FitCorrect(Trim(correct) + unitsCorrect) + Trim(BankText(EntryId(k, entry::Section))));
+        FitCorrect(Trim(correct) + unitsCorrect) + " " +
+        Trim(BankText(EntryId(k, entry::Section))));
   NewLine();
   PlaceMarks(r, lineTop, cell.Mark == 1);
 }

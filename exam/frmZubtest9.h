@@ -163,6 +163,7 @@ class frmZubtest9 : public ui::Form {
 
  private:
   // Helpers of ShowQuestion.
+  void PrintLastQuestionBanner();
   void DrawQuestionLine(int lineId, const std::string& line);
   void DrawChoiceLines(int row, int k);
   void ShowFigure();

@@ -10,6 +10,7 @@
 #include "exam/number_format.h"
 #include "exam/variables.h"
 #include "platform/rnd.h"
+#include "platform/services/services.h"
 
 namespace exam {
 namespace {
@@ -30,7 +31,7 @@ void frmZubtest9::ShowQuestion() {
   lblQNo.Caption = "  " + Digits(CurQ);
   QNum = static_cast<int>(ExamGrid[CurQ][slot::BankNumber].Number());
 
-  if (CurQ == forms::frmWelcome().QSTOASK) picQuestion.Print(kLastQuestionBanner);
+  if (CurQ == forms::frmWelcome().QSTOASK) PrintLastQuestionBanner();
   picQuestion.NewLine();
   for (int l = 0; l < 6; ++l) {
     const int lineId = EntryId(QNum, entry::FirstLine + l);
@@ -44,6 +45,23 @@ void frmZubtest9::ShowQuestion() {
   else
     ShowChoices();
   ui::Form::NotifyChanged();
+}
+
+// The banner in the box's current face, at that size or, where the whole banner does not fit
+// the box at that size, at the largest size in quarter points at which it does: no character
+// of it is lost. The line below starts where it would after the current font's line.
+void frmZubtest9::PrintLastQuestionBanner() {
+  constexpr int kBorderTwips = 2 * 2 * ui::kTwipsPerPixel;  // two pixels on either side
+  auto& text = platform::Current().text();
+  const ui::Font font = picQuestion.DrawFont;
+  ui::Font banner = font;
+  while (banner.Size > 1 &&
+         text.TextWidth(banner, kLastQuestionBanner) > picQuestion.Width - kBorderTwips) {
+    banner.Size -= 0.25;
+  }
+  picQuestion.DrawFont = banner;
+  picQuestion.Print(kLastQuestionBanner);
+  picQuestion.DrawFont = font;
 }
 
 void frmZubtest9::SetKind(QuestionKind kind) {

@@ -1,6 +1,5 @@
 #include "exam/key_expression.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "exam/format_mask.h"
 #include "exam/text_values.h"
+#include "platform/ascii.h"
 
 namespace exam {
 
@@ -76,7 +76,7 @@ class Parser {
   std::string PeekWord() {
     Skip();
     std::size_t end = pos_;
-    while (end < text_.size() && std::isalpha(static_cast<unsigned char>(text_[end]))) ++end;
+    while (end < text_.size() && platform::ascii::IsAlpha(text_[end])) ++end;
     return std::string(text_.substr(pos_, end - pos_));
   }
   bool Keyword(const char* word) {
@@ -167,13 +167,13 @@ class Parser {
       return inner;
     }
     if (c == '"') return TextLiteral();
-    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return NumberLiteral();
+    if (platform::ascii::IsDigit(c) || c == '.') return NumberLiteral();
     const std::string word = PeekWord();
     if (word.empty()) Fail("unexpected \"" + std::string(1, c) + "\"");
     pos_ += word.size();
     const std::string lower = [&] {
       std::string l = word;
-      for (char& ch : l) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      for (char& ch : l) ch = platform::ascii::ToLower(ch);
       return l;
     }();
     if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'e') {
@@ -224,7 +224,7 @@ class Parser {
   NodePtr NumberLiteral() {
     const std::size_t start = pos_;
     auto digits = [&] {
-      while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+      while (pos_ < text_.size() && platform::ascii::IsDigit(text_[pos_])) ++pos_;
     };
     digits();
     if (pos_ < text_.size() && text_[pos_] == '.') {
@@ -234,7 +234,7 @@ class Parser {
     if (pos_ < text_.size() && (text_[pos_] == 'E' || text_[pos_] == 'e')) {
       std::size_t save = pos_++;
       if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-      if (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+      if (pos_ < text_.size() && platform::ascii::IsDigit(text_[pos_])) {
         digits();
       } else {
         pos_ = save;

@@ -1,23 +1,25 @@
 #include "exam/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace exam {
 
 std::string FormatDecimals(double value, int decimals) {
   if (!std::isfinite(value)) return "0";
   if (decimals < 0) decimals = 0;
-  // The value as 15 significant digits d0.d1...d14 x 10^exponent.
+  // The value as 15 significant digits d0.d1...d14 x 10^exponent, written without the locale.
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                  std::chars_format::scientific, 14)
+                        .ptr;
+  const char* e = std::find(static_cast<const char*>(buffer), end, 'e');
   std::string digits;
-  for (const char* p = buffer; *p && *p != 'e'; ++p)
+  for (const char* p = buffer; p != e; ++p)
     if (*p != '.') digits += *p;
-  int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
   // Keep the digits up to the last decimal place, rounding on the first digit dropped.
   const int keep = exponent + 1 + decimals;
   std::string kept;

@@ -1,33 +1,35 @@
 #include "exam/text_values.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "exam/letter_case.h"
+#include "links/utf8.h"
 
 namespace exam {
 
 std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string out;
+  for (char32_t c : UpperChars(text)) links::AppendUtf8(out, c);
   return out;
 }
 
-bool SameText(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
+bool SameText(std::string_view a, std::string_view b) { return UpperChars(a) == UpperChars(b); }
 
 std::size_t FindText(std::string_view text, std::string_view what) {
   if (what.empty()) return 1;
-  const auto at = UpperCase(text).find(UpperCase(what));
-  return at == std::string::npos ? 0 : at + 1;
+  const auto at = UpperChars(text).find(UpperChars(what));
+  return at == std::u32string::npos ? 0 : at + 1;
 }
 
 std::string NumberText(double value) {
   char buf[40];
-  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-    std::snprintf(buf, sizeof buf, "%.0f", value == 0 ? 0.0 : value);
-  } else {
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-  }
-  return buf;
+  const bool whole = value == std::trunc(value) && std::fabs(value) < 1e15;
+  const auto written =
+      whole ? std::to_chars(buf, buf + sizeof buf, value == 0 ? 0.0 : value,
+                            std::chars_format::fixed, 0)
+            : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  return std::string(buf, written.ptr);
 }
 
 }  // namespace exam

@@ -8,13 +8,13 @@
 
 namespace exam {
 
-// The text in upper case (ASCII letters only; other bytes unchanged).
+// The text in upper case, letter by letter (see UpperCaseOf).
 std::string UpperCase(std::string_view text);
 
 // Equal when compared without regard to letter case.
 bool SameText(std::string_view a, std::string_view b);
 
-// 1-based position of what in text from the first character, ignoring letter case; 0 when not
+// 1-based position, counted in characters, of what in text, ignoring letter case; 0 when not
 // found. An empty what is found at 1.
 std::size_t FindText(std::string_view text, std::string_view what);
 

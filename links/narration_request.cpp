@@ -1,6 +1,5 @@
-#include <cctype>
-
 #include "links/narration.h"
+#include "platform/ascii.h"
 
 namespace links {
 namespace {
@@ -23,7 +22,7 @@ bool BelowTen(const std::string& part) {
     const char c = part[i];
     if (c == '.' && scale == 0) {
       scale = 1;
-    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+    } else if (platform::ascii::IsDigit(c)) {
       if (scale == 0) {
         value = value * 10 + (c - '0');
       } else {

@@ -1,6 +1,5 @@
 #include "modules/bank_check.h"
 
-#include <cctype>
 #include <functional>
 #include <optional>
 
@@ -8,11 +7,13 @@
 #include "exam/basic_text.h"
 #include "exam/markup.h"
 #include "exam/variables.h"
+#include "platform/ascii.h"
 
 namespace modules {
 namespace {
 
 using exam::EntryId;
+using exam::NumberOf;
 using exam::Trim;
 
 const char* const kOffsetNames[] = {
@@ -56,6 +57,11 @@ class Checker {
     return found == bank_.Strings.end() ? nullptr : &found->second;
   }
 
+  bool HasBitmap(const std::string& id) const {
+    const auto n = exam::DigitsValue(id);
+    return n && bank_.Bitmaps.count(*n);
+  }
+
   void Error(const std::string& message) { errors_.push_back(message); }
   void QuestionError(int k, const std::string& message) {
     Error("question " + std::to_string(k) + " (ids " + std::to_string(EntryId(k, 0)) + "-" +
@@ -68,11 +74,12 @@ class Checker {
         !AllDigits(bank_.Module))
       Error("entry 1098 must hold the module number \"" + bank_.Module + "\"");
     const std::string* count = Entry(exam::kQuestionCountId);
-    if (!count || !AllDigits(Trim(*count))) {
+    const auto n = count ? exam::DigitsValue(Trim(*count)) : std::nullopt;
+    if (!n) {
       Error("entry 1099 must hold the number of questions in decimal digits");
       return;
     }
-    count_ = std::stoi(Trim(*count));
+    count_ = *n;
     if (count_ < kMinimumQuestions) {
       Error("entry 1099: a bank holds at least " + std::to_string(kMinimumQuestions) +
             " questions, an exam asks up to 30");
@@ -95,8 +102,8 @@ class Checker {
     if (trimmed.empty()) return QuestionError(k, "text line 1 is blank: it starts with the kind");
     const char marker = trimmed.front();
     const bool isMarker = marker == '|' || marker == '$' || marker == '}' || marker == '#';
-    if (!isMarker && std::ispunct(static_cast<unsigned char>(marker)) && marker != '(' &&
-        marker != '"' && marker != '\'')
+    if (!isMarker && platform::ascii::IsPunct(marker) && marker != '(' && marker != '"' &&
+        marker != '\'')
       QuestionError(k, std::string("\"") + marker +
                            "\" is not a kind marker: \"|\", \"$\", \"}\", \"#\" or the text of a "
                            "choice question");
@@ -120,7 +127,7 @@ class Checker {
             k, "a choice question has five choices (choice " + std::to_string(c) + " is blank)");
       } else if (firstLine.front() == '`') {
         const std::string picture = Trim(firstLine.substr(1));
-        if (!AllDigits(picture) || !bank_.Bitmaps.count(std::stoi(picture)))
+        if (!HasBitmap(picture))
           QuestionError(k, "choice " + std::to_string(c) + " names bitmap \"" + picture +
                                "\", which the module does not have");
       }
@@ -155,9 +162,9 @@ class Checker {
       const std::string which = "variable " + std::to_string(j + 1);
       if (!IsPlainDecimal(min) || !IsPlainDecimal(max) || !IsPlainDecimal(step))
         return fail(": " + which + " needs decimal numbers for min, max and step");
-      if (!AllDigits(decimals) || std::stoi(decimals) > 4)
+      if (exam::DigitsValue(decimals).value_or(5) > 4)
         return fail(": " + which + " needs decimals 0 to 4");
-      if (std::stod(step) <= 0 || std::stod(min) > std::stod(max))
+      if (*NumberOf(step) <= 0 || *NumberOf(min) > *NumberOf(max))
         return fail(": " + which + " needs a positive step and min not above max");
     }
     return count;
@@ -204,8 +211,7 @@ class Checker {
     const std::string* figure = Entry(EntryId(k, exam::entry::Figure));
     if (!figure) return;
     const std::string id = Trim(*figure);
-    if (!AllDigits(id) || !bank_.Bitmaps.count(std::stoi(id)))
-      QuestionError(k, "the figure \"" + id + "\" has no bitmap in the module");
+    if (!HasBitmap(id)) QuestionError(k, "the figure \"" + id + "\" has no bitmap in the module");
   }
 
   void CheckStrayIds() {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "exam/basic_text.h"
+
 namespace modules {
 namespace {
 
@@ -27,7 +29,7 @@ std::map<int, std::string> ParseStrings(const std::string& content, const std::s
       errors.push_back(where + "expected a decimal id, a TAB and the text");
       continue;
     }
-    const int id = std::stoi(line.substr(0, tab));
+    const int id = *exam::DigitsValue(line.substr(0, tab));
     if (!strings.emplace(id, line.substr(tab + 1)).second)
       errors.push_back(where + "id " + std::to_string(id) + " given twice");
   }
@@ -47,7 +49,7 @@ std::map<int, std::string> ListBitmaps(const std::string& folder,
       errors.push_back(file.path().string() + ": a bitmap is named <id>.png or <id>.bmp");
       continue;
     }
-    if (!bitmaps.emplace(std::stoi(stem), file.path().string()).second)
+    if (!bitmaps.emplace(*exam::DigitsValue(stem), file.path().string()).second)
       errors.push_back(file.path().string() + ": bitmap " + stem + " given twice");
   }
   return bitmaps;

@@ -1,7 +1,8 @@
 #include "viewer/page_names.h"
 
-#include <cctype>
 #include <cmath>
+
+#include "platform/ascii.h"
 
 namespace viewer {
 
@@ -10,7 +11,7 @@ namespace {
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : s) c = platform::ascii::ToUpper(c);
   return s;
 }
 
@@ -32,7 +33,7 @@ std::optional<int> ReadsAsNumber(const std::string& text) {
   for (char c : t) {
     if (c == '.' && scale == 0) {
       scale = 1;
-    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+    } else if (platform::ascii::IsDigit(c)) {
       digits = true;
       if (scale == 0) {
         value = value * 10 + (c - '0');

@@ -1,19 +1,24 @@
 #include "viewer/placed_msgbox.h"
 
-#include <cctype>
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
 
+#include "platform/ascii.h"
 #include "platform/services/services.h"
 
 namespace viewer {
 
 BoxCoord::BoxCoord(const std::string& text) {
   std::string lower = text;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : lower) c = platform::ascii::ToLower(c);
   if (lower == "center") {
     center_ = true;
   } else {
-    pixels_ = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    // The whole number at the start, after blanks; 0 when there is none.
+    std::string_view digits(text);
+    digits.remove_prefix(std::min(digits.find_first_not_of(" \t"), digits.size()));
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    std::from_chars(digits.data(), digits.data() + digits.size(), pixels_);
   }
 }
 

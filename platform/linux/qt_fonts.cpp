@@ -2,10 +2,10 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 
+#include "platform/ascii.h"
 #include "platform/code_page.h"
 
 namespace platform::linux_backend {
@@ -14,8 +14,7 @@ namespace {
 constexpr double kSmallScale = 0.65;  // raised and lowered characters against the main face
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(), platform::ascii::ToLower);
   return s;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/linux/canvas_painter.h"
 #include "platform/linux/embedded_widget.h"
 #include "platform/linux/key_codes.h"
+#include "platform/linux/option_style.h"
 #include "platform/linux/qt_fonts.h"
 #include "platform/linux/qt_loop.h"
 #include "platform/linux/qt_media_player.h"
@@ -422,6 +423,7 @@ QWidget* Renderer::CreateWidget(FormView& view, ui::Control& c, bool& owned) {
     }
     case ui::Kind::OptionButton: {
       auto* b = new QRadioButton(parent);
+      b->setStyle(OptionButtonStyle());
       b->setAutoExclusive(false);  // the model clears the others
       QObject::connect(b, &QRadioButton::clicked, this,
                        guarded([](ui::Control& k) { ui::input::Click(k); }));

@@ -38,6 +38,7 @@ struct X11Desktop::Impl {
   Window root = 0;
   Window appWindow = 0;
   Window target = 0;
+  Window found = 0;  // the window the last ActivateByTitle matched; 0 when none
 
   Atom Intern(const char* name) { return XInternAtom(dpy, name, False); }
 
@@ -183,10 +184,10 @@ struct X11Desktop::Impl {
     XSync(dpy, False);
   }
 
-  bool Gone(Window w) {
+  bool Exists(Window w) {
     XWindowAttributes a{};
     xError = false;
-    return !XGetWindowAttributes(dpy, w, &a) || xError || a.map_state != IsViewable;
+    return XGetWindowAttributes(dpy, w, &a) && !xError;
   }
 
   void SetName(Window w, const std::string& title) {
@@ -254,6 +255,7 @@ bool X11Desktop::LeftButtonDown() {
 ui::Rect X11Desktop::WindowRect(const ui::Form& form) { return hooks_.WindowRect(form); }
 
 bool X11Desktop::ActivateByTitle(const std::string& title) {
+  impl_->found = 0;
   if (!impl_->dpy || title.empty()) return false;
   QString wanted = ToQString(title);
   auto candidates = impl_->Candidates();
@@ -274,20 +276,22 @@ bool X11Desktop::ActivateByTitle(const std::string& title) {
   }
   if (!match) return false;
   Window w = match->Id;
-  if (auto target = impl_->Card(w, impl_->Intern("_BK_APPLICATION_WINDOW"), XA_WINDOW)) {
-    // A program's application title stands for its visible window, when it shows one.
-    if (*target == 0 || !impl_->Viewable(static_cast<Window>(*target))) return true;
+  // A program's application title stands for its shown window, when it has one; a minimized
+  // or unmapped one is found though it cannot be brought up.
+  if (auto target = impl_->Card(w, impl_->Intern("_BK_APPLICATION_WINDOW"), XA_WINDOW))
     w = static_cast<Window>(*target);
-  }
-  impl_->Activate(w);
+  impl_->found = w;
+  if (w != 0 && impl_->Viewable(w)) impl_->Activate(w);
   return true;
 }
 
-void X11Desktop::CloseActiveWindow() {
-  if (!impl_->dpy) return;
-  Window w = impl_->ActiveWindow();
-  if (!w) return;
+void X11Desktop::CloseFoundWindow() {
+  // The request goes to the window found by its title, never to whatever has the focus: a
+  // window that could not be activated would otherwise let an unrelated program be closed.
+  const Window w = impl_->found;
+  if (!impl_->dpy || !w) return;
   if (hooks_.CloseOwnWindow && hooks_.CloseOwnWindow(w)) return;
+  const bool wasViewable = impl_->Viewable(w);
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = w;
@@ -297,8 +301,10 @@ void X11Desktop::CloseActiveWindow() {
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(impl_->dpy, w, False, NoEventMask, &e);
   XSync(impl_->dpy, False);
+  // Gone: destroyed, or no longer shown when it was shown.
+  const auto gone = [&] { return !impl_->Exists(w) || (wasViewable && !impl_->Viewable(w)); };
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (!impl_->Gone(w) && std::chrono::steady_clock::now() < until) {
+  while (!gone() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }

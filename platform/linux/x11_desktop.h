@@ -31,7 +31,7 @@ class X11Desktop : public Desktop {
   bool LeftButtonDown() override;
   ui::Rect WindowRect(const ui::Form& form) override;
   bool ActivateByTitle(const std::string& title) override;
-  void CloseActiveWindow() override;
+  void CloseFoundWindow() override;
   void SetApplicationTitle(const std::string& title) override;
   void Beep() override;
 

@@ -66,10 +66,12 @@ class Desktop {
   // Outer rectangle of one of this program's forms, in screen pixels.
   virtual ui::Rect WindowRect(const ui::Form& form) = 0;
   // Brings to the front the top-level window whose title equals title (ignoring case), else
-  // one whose title begins with it. False when none matched.
+  // one whose title begins with it. False when none matched. The window matched is remembered
+  // as the found window, also when it cannot be brought to the front (minimized, unmapped).
   virtual bool ActivateByTitle(const std::string& title) = 0;
-  // The Alt+F4 stand-in: asks the active window to close and waits until it has gone or 2 s pass.
-  virtual void CloseActiveWindow() = 0;
+  // The Alt+F4 stand-in: asks the found window of the last ActivateByTitle, and only it, to
+  // close, and waits until it has gone or 2 s pass. Nothing when that call found no window.
+  virtual void CloseFoundWindow() = 0;
   // The title by which other programs find this one (its application title).
   virtual void SetApplicationTitle(const std::string& title) = 0;
   virtual void Beep() = 0;

@@ -33,17 +33,24 @@ bool TestDesktop::ActivateByTitle(const std::string& title) {
   for (const ui::Form* f : ui::AllForms()) {
     if (f->Loaded() && f->Visible()) titles.push_back(f->Caption);
   }
+  found_.clear();
   if (title.empty()) return false;
   std::string wanted = Lower(title);
-  bool found = std::any_of(titles.begin(), titles.end(),
-                           [&](const std::string& t) { return Lower(t) == wanted; }) ||
-               std::any_of(titles.begin(), titles.end(),
-                           [&](const std::string& t) { return Lower(t).starts_with(wanted); });
-  if (found) p_.Activated.push_back(title);
-  return found;
+  auto match = std::find_if(titles.begin(), titles.end(),
+                            [&](const std::string& t) { return Lower(t) == wanted; });
+  if (match == titles.end()) {
+    match = std::find_if(titles.begin(), titles.end(),
+                         [&](const std::string& t) { return Lower(t).starts_with(wanted); });
+  }
+  if (match == titles.end()) return false;
+  found_ = *match;
+  p_.Activated.push_back(title);
+  return true;
 }
 
-void TestDesktop::CloseActiveWindow() { ++p_.CloseRequests; }
+void TestDesktop::CloseFoundWindow() {
+  if (!found_.empty()) p_.Closed.push_back(found_);
+}
 void TestDesktop::SetApplicationTitle(const std::string& title) { p_.ApplicationTitle = title; }
 void TestDesktop::Beep() { ++p_.Beeps; }
 

@@ -82,7 +82,7 @@ class TestPlatform : public Platform {
   bool LeftButton = false;
   std::vector<std::string> WindowTitles;  // titles of other programs' windows on the desktop
   std::vector<std::string> Activated;     // titles passed to successful ActivateByTitle
-  int CloseRequests = 0;
+  std::vector<std::string> Closed;        // titles of the windows asked to close
   int Beeps = 0;
   std::string ApplicationTitle;
   std::map<const ui::Form*, ui::Rect> FormRects;  // outer rectangles; default from the form

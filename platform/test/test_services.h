@@ -72,12 +72,13 @@ class TestDesktop : public Desktop {
   bool LeftButtonDown() override;
   ui::Rect WindowRect(const ui::Form& form) override;
   bool ActivateByTitle(const std::string& title) override;
-  void CloseActiveWindow() override;
+  void CloseFoundWindow() override;
   void SetApplicationTitle(const std::string& title) override;
   void Beep() override;
 
  private:
   TestPlatform& p_;
+  std::string found_;  // the title the last ActivateByTitle matched
 };
 
 class TestProcess : public Process {

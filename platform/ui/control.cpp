@@ -1,7 +1,6 @@
 #include "platform/ui/control.h"
 
-#include <cctype>
-
+#include "platform/ascii.h"
 #include "platform/ui/form.h"
 
 namespace ui {
@@ -51,7 +50,7 @@ char Control::AccessKey() const {
       ++i;  // "&&" is a literal ampersand
       continue;
     }
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(Caption[i + 1])));
+    return platform::ascii::ToUpper(Caption[i + 1]);
   }
   return 0;
 }

@@ -1,7 +1,6 @@
 #include "platform/ui/input.h"
 
-#include <cctype>
-
+#include "platform/ascii.h"
 #include "platform/ui/dispatch.h"
 
 namespace ui::input {
@@ -49,7 +48,8 @@ bool MoveFocusByTab(Form& form, bool backwards) {
 
 // The keys a form takes before its focused control; true when one was taken.
 bool FormTakesKey(Form& form, int keyCode, int shift) {
-  if ((shift & key::AltMask) && keyCode < 128 && std::isalnum(keyCode)) {
+  if ((shift & key::AltMask) && keyCode < 128 &&
+      platform::ascii::IsAlnum(static_cast<char>(keyCode))) {
     if (Control* c = AccessKeyTarget(form, keyCode)) {
       Press(*c);
       return true;

@@ -98,6 +98,36 @@ TEST_F(Quiz, ClosesTheExamOfAnotherModuleWhenItStarts) {
   EXPECT_TRUE(DialogShown());
 }
 
+// Another module's exam that does not show (unmapped, or minimized where a window manager runs)
+// is closed all the same, and the window that has the focus meanwhile is left alone.
+TEST_F(Quiz, ClosesAnotherModulesExamThatDoesNotShowAndNoOtherWindow) {
+  const bool windowManager =
+      Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+      std::string::npos;
+  QuizRun otherRun;
+  ChildProcess other(otherRun.Command(std::string(E2E_OUT_DIR) + "/../bin/quiz21"));
+  const std::string otherTitle = "'^Vandor Practice Exam - Module 21$'";
+  ASSERT_TRUE(
+      WaitUntil([] { return VisibleWindows("Vandor Practice Exam - Module 21") == 1; }, 20000))
+      << "quiz21's set-up dialog";
+  Shell("xdotool search --name " + otherTitle +
+        (windowManager ? " windowminimize" : " windowunmap"));
+  ASSERT_TRUE(
+      WaitUntil([] { return VisibleWindows("Vandor Practice Exam - Module 21") == 0; }, 5000))
+      << "quiz21's dialog no longer shows";
+  ChildProcess unrelated({E2E_APP, "peer", "NOTES"});
+  ASSERT_NE(unrelated.WaitFor("ready", 20000), "");
+  ASSERT_TRUE(WaitUntil([] { return VisibleWindows("Peer Window") == 1; }, 5000));
+  Shell(std::string("xdotool search --name '^Peer Window$' ") +
+        (windowManager ? "windowactivate --sync" : "windowfocus --sync"));
+
+  StartQuiz();
+  EXPECT_EQ(other.WaitExit(20000), 0) << "quiz21 ends";
+  EXPECT_TRUE(DialogShown());
+  EXPECT_EQ(unrelated.WaitFor("QueryUnload", 1000), "") << "the focused window got no request";
+  EXPECT_EQ(unrelated.WaitExit(200), -1) << "the unrelated program still runs";
+}
+
 TEST_F(Quiz, HintAsksTheViewerForTheSectionAndEscStopsIt) {
   platform::posix::PosixSharedMemory memory;
   const auto bkwav = memory.OpenOrCreate("BKwav", 255);

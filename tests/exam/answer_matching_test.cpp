@@ -74,7 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"a||b", "", "zz", false}, TextCase{"x||y", "", "y", true},
         // Without a cutting separator after the edges went, the key stays whole.
         TextCase{"8)", "", "8", true}, TextCase{"8)", "", "8)", true},
-        TextCase{"AND", "", "and", true}, TextCase{"and", "", "AND.", true}));
+        TextCase{"AND", "", "and", true}, TextCase{"and", "", "AND.", true},
+        // Characters, not bytes: a letter outside ASCII is one character, in either case.
+        TextCase{std::int64_t{180}, "", "180\u00B0", true},
+        TextCase{std::int64_t{180}, "", "180x", true}, TextCase{std::int64_t{180}, "", "18", true},
+        TextCase{"\u03B2", "", "\u0392", true},        // beta against its capital
+        TextCase{"10k\u03A9", "", "10k", true},        // one character missing
+        TextCase{"10k\u03A9", "", "10k\u03C9", true},  // a small omega
+        TextCase{"10k\u03A9", "", "10k\u03A9\u03A9", true},
+        TextCase{"10k\u03A9", "", "10k\u03A9\u03A9\u03A9", false},
+        TextCase{"r\u00E9sistance", "", "R\u00C9SISTANCES", true},
+        TextCase{std::int64_t{12}, "\u03A9", "12\u03C9", true},  // units ignoring case
+        TextCase{std::int64_t{12}, "\u00B0C", "12\u00B0C", true}));
 
 TEST(CheckText, NormalisesTheAnswerAndFillsTheWordSlots) {
   const KeyEntry key = std::string("bus");
@@ -160,8 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"12.5", "", "twelve", false}, NumberCase{"12.5", "", "", false},
         NumberCase{"12.5", "", "12.5.1", false}, NumberCase{"12.5", "", "1,2", false},
         // A bit string key compares as a decimal number: the last digit is within the band.
-        NumberCase{"10110011", "", "10110010", true},
-        NumberCase{"10110011", "", "11110011", false}));
+        NumberCase{"10110011", "", "10110010", true}, NumberCase{"10110011", "", "11110011", false},
+        // Units outside ASCII are cut off by characters.
+        NumberCase{"12.5", "\u03A9", "12.5 \u03A9", true},
+        NumberCase{"12.5", "k\u03A9", "12.5k\u03C9", true},
+        NumberCase{"180", "\u00B0", "180\u00B0", true}, NumberCase{"180", "", "180\u00B0", true}));
 
 TEST(CheckNumber, BinaryKeyFlagMatchesDigitsAsTextOnceAndIsCleared) {
   const KeyEntry key = std::string("0010 0101 1001|1001011001|001001011001|10 0101 1001");

@@ -37,9 +37,11 @@ TEST_F(AnsweringTest, AnotherOptionReplacesTheChoiceAndComesBackAfterLeaving) {
   EXPECT_EQ(Slot(1, slot::ChosenPosition), GridValue(5));
 
   Click(exam.cmdNextQ);
+  EXPECT_TRUE(exam.txtInBox.HasFocus());
   Click(exam.cmdBack);
   EXPECT_TRUE(exam.optAnswer[4].Value());
   EXPECT_FALSE(exam.optAnswer[0].Value());
+  EXPECT_TRUE(exam.optAnswer[4].HasFocus()) << "the chosen option takes the focus again";
 }
 
 TEST_F(AnsweringTest, CheckBoxesToggleByAnyOfTheirThreeControls) {

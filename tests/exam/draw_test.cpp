@@ -4,6 +4,7 @@
 
 #include "exam/draw_rules.h"
 #include "exam_fixture.h"
+#include "platform/rnd.h"
 
 namespace exam {
 namespace {
@@ -81,6 +82,39 @@ TEST(Draw, SameGeneratorStateAndClockGiveTheSameDrawOfVariedRows) {
     orders.insert(order);
   }
   EXPECT_GT(orders.size(), 10u);
+}
+
+// Row 1 of an exam drawn from a fresh generator when every draw is reseeded with seed.
+GridRow FirstRowDrawnWithSeed(double seed, int bankSize) {
+  platform::RandomGenerator generator;  // the state the program starts from
+  const auto draw = [&](int count) {
+    generator.Randomize(seed);
+    return DrawnNumber(generator.Next(), count);
+  };
+  GridRow row;
+  row[slot::BankNumber] = draw(bankSize);
+  for (int k = 1; k <= 5; ++k) {
+    int position = 0;
+    do {
+      position = draw(5);
+    } while (!row[position].IsZero());
+    row[position] = k;
+  }
+  return row;
+}
+
+// Every draw is reseeded with (s + 1) x 500 from the clock's seconds s, whatever the hour and
+// minute and however far into the second.
+TEST(Draw, EveryDrawIsReseededFromTheSecondsOfTheClock) {
+  for (double timeOfDay : {36000.0, 36007.5, 49259.9, 49200.2}) {
+    const int seconds = static_cast<int>(timeOfDay) % 60;
+    SCOPED_TRACE(seconds);
+    ExamFixture f(60);
+    f.platform.SetTimeOfDay(timeOfDay);
+    f.StartExam(1);
+    const GridRow expected = FirstRowDrawnWithSeed((seconds + 1) * 500.0, 60);
+    for (int s = slot::BankNumber; s <= 5; ++s) EXPECT_EQ(f.exam.ExamGrid[1][s], expected[s]) << s;
+  }
 }
 
 TEST(Draw, OneQuestionExamAndTheFirstHint) {

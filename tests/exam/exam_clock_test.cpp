@@ -126,18 +126,34 @@ TEST_F(ExamClockTest, FinishExamStoresTheAnswersStopsTheClockAndHandsOverToTheMa
   EXPECT_EQ(mark.Results[1].BankNumber, kTyped);
   EXPECT_EQ(mark.Results[2].BankNumber, kChoice12);
   EXPECT_EQ(Trim(mark.Results[1].Shown), "volt");
-  EXPECT_EQ(platform.CloseRequests, 0);
+  EXPECT_TRUE(platform.Closed.empty());
   EXPECT_TRUE(platform.Activated.empty());
   // Nothing is sent to the viewer at the end of the exam.
   EXPECT_EQ(platform.Flushes.size(), 0u);
 }
 
+// The exam window makes the single-instance test itself each time it is activated.
+TEST_F(ExamClockTest, AnotherCopyFoundAtTheExamWindowsActivationEndsTheProgramAtOnce) {
+  StartExam({kTyped, kChoice12});
+  welcome.Show();  // another window takes the activation
+  exam.picQuestion.Cls();
+  platform.OtherInstance = true;
+  try {
+    ui::input::Activated(exam);
+  } catch (const platform::ProcessEnded&) {
+  }
+  EXPECT_TRUE(platform.HasEnded);
+  EXPECT_TRUE(exam.picQuestion.Drawing().empty()) << "the question is not drawn again";
+  EXPECT_TRUE(platform.Boxes.empty());
+  EXPECT_TRUE(platform.Flushes.empty()) << "nothing is sent to the viewer";
+}
+
 TEST_F(ExamClockTest, FinishExamClosesAnOpenCalculator) {
-  platform.WindowTitles = {"Calculator"};
+  platform.WindowTitles = {"Notes", "Calculator"};
   StartExam({kTyped}, 20);
   exam.FinishExam();
   EXPECT_EQ(platform.Activated, std::vector<std::string>{"Calc"});
-  EXPECT_EQ(platform.CloseRequests, 1);
+  EXPECT_EQ(platform.Closed, std::vector<std::string>{"Calculator"});
 }
 
 TEST_F(ExamClockTest, AnExamLeftBeforeTheFirstTickTookNoMinutes) {

@@ -18,7 +18,7 @@ std::string Line(int q, const std::string& answer, const std::string& correct,
                  const std::string& section) {
   std::string out = std::string(9, ' ') + std::to_string(q) + (q < 10 ? "  " : " ");
   out += answer + std::string(20 - answer.size(), ' ') + " ";
-  out += correct + std::string(26 - correct.size(), ' ') + section;  // no blank after 26
+  out += correct + std::string(26 - correct.size(), ' ') + " " + section;
   return out;
 }
 
@@ -78,7 +78,10 @@ TEST_F(Report, HeaderHeadsAndALinePerKind) {
   // The heads' columns.
   EXPECT_EQ(kHeads.find("Wg"), 65u);
   EXPECT_EQ(kHeads.find("Rt"), 68u);
-  EXPECT_EQ(lines[2].find("23-2"), 59u);
+  // The section stands one blank after the 26 columns of the correct answer, also after one
+  // that fills them (question 7).
+  EXPECT_EQ(lines[2].find("23-2"), 60u);
+  EXPECT_EQ(lines[8].find("| 23-4"), 58u);
 }
 
 TEST_F(Report, MarksStandBesideTheirLinesUnderTheHeads) {

@@ -55,12 +55,38 @@ TEST(ShowQuestion, LastQuestionCarriesTheBanner) {
   EXPECT_EQ(f.Text(f.exam.picQuestion), "   Question 7     ");
 }
 
+// The banner keeps to the box: where it is wider than the box at the question's size it is
+// drawn smaller, whole; the question's lines keep their own size and place.
+TEST(ShowQuestion, LastQuestionBannerFitsTheBoxWhole) {
+  ShowFixture f;
+  f.ShowBankQuestion(3, 7);
+  const ui::DrawOp wide = f.exam.picQuestion.Drawing().front();
+  const int lineTop = f.exam.picQuestion.Drawing().back().Y;
+  f.exam.picQuestion.Width = 3000;
+  f.ShowBankQuestion(3, 7);
+  const auto& ops = f.exam.picQuestion.Drawing();
+  const ui::DrawOp& banner = ops.front();
+  auto& metrics = f.platform.text();
+  EXPECT_EQ(banner.Text, wide.Text);
+  EXPECT_EQ(banner.TextFont.Name, wide.TextFont.Name);
+  EXPECT_LT(banner.TextFont.Size, wide.TextFont.Size);
+  EXPECT_LE(metrics.TextWidth(banner.TextFont, banner.Text), 3000 - 60);
+  ui::Font larger = banner.TextFont;
+  larger.Size += 0.25;
+  EXPECT_GT(metrics.TextWidth(larger, banner.Text), 3000 - 60) << "no smaller than it must be";
+  EXPECT_EQ(ops.back().TextFont, f.exam.MainFont);
+  EXPECT_EQ(ops.back().Y, lineTop);
+}
+
 TEST(ShowQuestion, ComingBackSelectsTheChosenOption) {
   ShowFixture f;
   f.exam.ExamGrid[1][slot::ChosenPosition] = 4;
   f.ShowBankQuestion(1, 7);
   EXPECT_TRUE(f.exam.optAnswer[3].Value());
   for (int i : {0, 1, 2, 4}) EXPECT_FALSE(f.exam.optAnswer[i].Value());
+  EXPECT_TRUE(f.exam.optAnswer[3].HasFocus());
+  EXPECT_EQ(f.exam.ExamGrid[1][slot::Answer],
+            GridValue(ChoiceId(7, f.exam.ExamGrid[1][4].Number())));
 }
 
 TEST(ShowQuestion, CheckAllQuestionShowsItsTicks) {

@@ -60,10 +60,10 @@ TEST(SetUpDialog, LoadReadsTheModuleAndFillsTheDialog) {
 TEST(SetUpDialog, ClosesTheExamsOfOtherModulesOnly) {
   ExamFixture f;
   f.platform.ApplicationTitle = "QUIZ23";
-  f.platform.WindowTitles = {"QUIZ21", "QUIZ24", "Calculator"};
+  f.platform.WindowTitles = {"QUIZ21", "Calculator", "QUIZ24"};
   f.welcome.Show();
   EXPECT_EQ(f.platform.Activated, (std::vector<std::string>{"quiz21", "quiz23", "quiz24"}));
-  EXPECT_EQ(f.platform.CloseRequests, 2);
+  EXPECT_EQ(f.platform.Closed, (std::vector<std::string>{"QUIZ21", "QUIZ24"}));
 }
 
 TEST(SetUpDialog, AnotherCopyRunningEndsAtOnceWithoutAWindow) {
@@ -72,7 +72,7 @@ TEST(SetUpDialog, AnotherCopyRunningEndsAtOnceWithoutAWindow) {
   f.platform.WindowTitles = {"QUIZ21"};
   EXPECT_THROW(f.welcome.Show(), platform::ProcessEnded);
   EXPECT_TRUE(f.platform.HasEnded);
-  EXPECT_EQ(f.platform.CloseRequests, 0);
+  EXPECT_TRUE(f.platform.Closed.empty());
   EXPECT_TRUE(f.platform.Boxes.empty());
 }
 
@@ -91,12 +91,20 @@ TEST(SetUpDialog, OkTakesBothEntriesHidesTheDialogAndStartsTheExam) {
   EXPECT_EQ(f.exam.ExamGrid.size(), 3u);
 }
 
-TEST(SetUpDialog, CancelEndsTheProgram) {
-  ExamFixture f;
-  f.welcome.Show();
-  ui::input::Click(f.welcome.cmdCxl);
-  EXPECT_TRUE(f.platform.HasEnded);
-  EXPECT_FALSE(f.exam.Loaded());
+TEST(SetUpDialog, CancelOrTheCloseBoxEndsTheProgram) {
+  for (const bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+    ExamFixture f;
+    f.welcome.Show();
+    if (closeBox) {
+      ui::input::CloseBox(f.welcome);
+    } else {
+      ui::input::Click(f.welcome.cmdCxl);
+    }
+    EXPECT_TRUE(f.platform.HasEnded);
+    EXPECT_FALSE(f.welcome.Loaded());
+    EXPECT_FALSE(f.exam.Loaded());
+  }
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ frmActivator::frmActivator(std::string title) : ui::Form("frmActivator"), title_
     Say(std::string("missing ") +
         (desktop.ActivateByTitle("no window has this title") ? "1" : "0"));
     Say(std::string("activated ") + (desktop.ActivateByTitle(title_) ? "1" : "0"));
-    desktop.CloseActiveWindow();
+    desktop.CloseFoundWindow();
     Say("closed");
   };
   OnActivate = [this] { tmrGo.SetEnabled(true); };
