@@ -1,10 +1,8 @@
 #include "viewer/course_tables.h"
 
-#include "platform/code_page.h"
-
 namespace viewer {
 
-std::vector<std::string> EmptyTable() { return std::vector<std::string>(kMaxRows + 1); }
+TableColumn EmptyTable() { return TableColumn(kMaxRows + 1); }
 
 ReadEnd SplitLines(std::string_view text, const LineStore& store) {
   std::size_t pos = 0;
@@ -43,7 +41,8 @@ std::optional<std::int16_t> ToInt16(std::string_view text) {
   return static_cast<std::int16_t>(value);
 }
 
-bool SplitFilesLine(std::string_view line, std::string& pageFile, std::string& pageTitle) {
+bool SplitFilesLine(std::string_view line, std::string_view& pageFile,
+                    std::string_view& pageTitle) {
   std::size_t tab = line.find('\t');
   if (tab == std::string_view::npos) return true;
   if (!ToInt16(line.substr(0, tab))) return false;
@@ -55,22 +54,16 @@ bool SplitFilesLine(std::string_view line, std::string& pageFile, std::string& p
   return true;
 }
 
-void SplitWordsLine(std::string_view line, std::string& word, std::string& pages) {
+void SplitWordsLine(std::string_view line, std::string_view& word, std::string_view& pages) {
   std::size_t tab = line.find('\t');
   if (tab == std::string_view::npos) return;
   word = line.substr(0, tab);
   pages = line.substr(tab + 1);
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Upper(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper) c = platform::UpperCodePage(c);
+  for (char& c : upper) c = FoldCase(c);
   return upper;
 }
 

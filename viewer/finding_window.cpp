@@ -177,4 +177,25 @@ int PixelsToTwips(double pixels) {
   return pixels > 0 ? static_cast<int>(std::lround(pixels * ui::kTwipsPerPixel)) : 0;
 }
 
+std::vector<std::string> ItemsOf(const std::vector<int>& rows, const TableColumn& text,
+                                 std::string_view prefix) {
+  std::vector<std::string> items;
+  items.reserve(rows.size());
+  for (int r : rows) {
+    std::string_view row = static_cast<std::size_t>(r) < text.size() ? text[r] : "";
+    std::string& item = items.emplace_back();
+    item.reserve(prefix.size() + row.size());
+    item.append(prefix).append(row);
+  }
+  return items;
+}
+
+void PairFiles(const std::vector<int>& rows, const TableColumn& pageFile,
+               std::vector<std::string>& files) {
+  files.assign(1, std::string());
+  files.reserve(rows.size() + 1);
+  for (int r : rows)
+    files.emplace_back(static_cast<std::size_t>(r) < pageFile.size() ? pageFile[r] : "");
+}
+
 }  // namespace viewer

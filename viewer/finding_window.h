@@ -5,9 +5,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "viewer/course_tables.h"
 
 namespace viewer {
 
@@ -63,6 +65,13 @@ class FindingWindow : public ui::Form {
 // The legend of the finding windows' toolbar (800 x 640 pixels); empty when its file cannot be
 // read.
 ui::Picture FindingLegendPicture();
+
+// The list items of the rows found: prefix and the row's text, in the rows' order.
+std::vector<std::string> ItemsOf(const std::vector<int>& rows, const TableColumn& text,
+                                 std::string_view prefix);
+// The page file of each listed row: files[i] for list position i - 1 (files[0] unused).
+void PairFiles(const std::vector<int>& rows, const TableColumn& pageFile,
+               std::vector<std::string>& files);
 
 // Pixels of the window's inner area turned into twips for a control.
 int PixelsToTwips(double pixels);

@@ -21,25 +21,23 @@ frmHist::frmHist() : FindingWindow("frmHist", Finding::Hist, "Vandor - History")
 }
 
 void frmHist::LoadHist() {
-  std::vector<std::string> entries = EmptyTable();
-  ReadLocalFile(TheForm<frmBK>().DataDir + "history.bk", "Too many History entries!",
+  TableTexts texts;
+  TableColumn entries = EmptyTable();
+  ReadLocalFile(TheForm<frmBK>().DataDir + "history.bk", "Too many History entries!", texts,
                 [&](int n, std::string_view line) {
                   entries[n] = line;
-                  lbResults.AddItem(entries[n]);
+                  lbResults.AddItem(std::string(line));
                   return true;
                 });
-  std::vector<std::string> pageFile = EmptyTable(), pageTitle = EmptyTable();
-  ReadEnd files =
-      ReadLocalFile(ProgramFile("files.bk"), "Too many files!", [&](int n, std::string_view line) {
-        return SplitFilesLine(line, pageFile[n], pageTitle[n]);
-      });
+  TableColumn pageFile = EmptyTable(), pageTitle = EmptyTable();
+  ReadEnd files = ReadLocalFile(ProgramFile("files.bk"), "Too many files!", texts,
+                                [&](int n, std::string_view line) {
+                                  return SplitFilesLine(line, pageFile[n], pageTitle[n]);
+                                });
   if (files == ReadEnd::Complete) {
-    lbResults.Clear();
-    HistFile.assign(1, std::string());
-    for (ListedPage& page : MatchHistory(entries, pageFile, pageTitle)) {
-      lbResults.AddItem(page.Item);
-      HistFile.push_back(std::move(page.File));
-    }
+    std::vector<int> rows = MatchHistory(entries, pageFile);
+    lbResults.SetItems(ItemsOf(rows, pageTitle, ""));
+    PairFiles(rows, pageFile, HistFile);
   }
   Show();
 }

@@ -40,9 +40,9 @@ frmIndex::frmIndex()
 }
 
 void frmIndex::LoadWords() {
-  ReadEnd end = ReadLocalFile(ProgramFile("words.bk"), "Too many words!",
+  ReadEnd end = ReadLocalFile(ProgramFile("words.bk"), "Too many words!", texts_,
                               [this](int n, std::string_view line) {
-                                std::string postings;
+                                std::string_view postings;
                                 SplitWordsLine(line, IndexWord[n], postings);
                                 return true;
                               });
@@ -51,8 +51,7 @@ void frmIndex::LoadWords() {
 }
 
 void frmIndex::ListWords() {
-  lbResults.Clear();
-  for (const std::string& item : FilterWords(IndexWord, txtInput.Text())) lbResults.AddItem(item);
+  lbResults.SetItems(ItemsOf(FilterWords(IndexWord, txtInput.Text()), IndexWord, " "));
   lblFound.Caption = "Found:  " + std::to_string(lbResults.ListCount()) + " words";
 }
 

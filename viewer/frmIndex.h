@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/course_tables.h"
 #include "viewer/finding_window.h"
 
 namespace viewer {
@@ -23,7 +24,7 @@ class frmIndex : public FindingWindow {
   void LoadWords();
 
   // The index words, row n at index n (index 0 unused).
-  std::vector<std::string> IndexWord;
+  TableColumn IndexWord;
 
  protected:
   // Hands the selected word to the search window.
@@ -32,6 +33,7 @@ class frmIndex : public FindingWindow {
  private:
   void ListWords();
   void Layout();
+  TableTexts texts_;
 };
 
 }  // namespace viewer

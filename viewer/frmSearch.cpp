@@ -15,6 +15,7 @@ frmSearch::frmSearch()
       PageTitle(EmptyTable()),
       IndexWord(EmptyTable()),
       WordPages(EmptyTable()),
+      PageNumber(NumberPages(PageFile)),
       ResultFile(1) {
   SetUpToolbar(cmdIndex, {12, 6, 10, 11, 14, 13, 9, 8, 7, 5});
   const ui::Font font{"MS Sans Serif", 9.75};
@@ -63,25 +64,25 @@ void frmSearch::LoaderUp() {
 void frmSearch::ReadTables() {
   if (tablesRead_) return;
   tablesRead_ = true;
-  ReadLocalFile(ProgramFile("files.bk"), "Too many files!", [this](int n, std::string_view line) {
-    return SplitFilesLine(line, PageFile[n], PageTitle[n]);
-  });
-  ReadLocalFile(ProgramFile("words.bk"), "Too many words!", [this](int n, std::string_view line) {
-    SplitWordsLine(line, IndexWord[n], WordPages[n]);
-    return true;
-  });
+  ReadLocalFile(ProgramFile("files.bk"), "Too many files!", texts_,
+                [this](int n, std::string_view line) {
+                  return SplitFilesLine(line, PageFile[n], PageTitle[n]);
+                });
+  PageNumber = NumberPages(PageFile);
+  ReadLocalFile(ProgramFile("words.bk"), "Too many words!", texts_,
+                [this](int n, std::string_view line) {
+                  SplitWordsLine(line, IndexWord[n], WordPages[n]);
+                  return true;
+                });
 }
 
 void frmSearch::cmdFTS_Click() {
   ReadTables();
-  auto found = SearchPages({PageFile, PageTitle, IndexWord, WordPages}, txtInput.Text());
+  auto found =
+      SearchPages({PageFile, PageTitle, IndexWord, WordPages, PageNumber}, txtInput.Text());
   if (!found) return;
-  lbResults.Clear();
-  ResultFile.assign(1, std::string());
-  for (ListedPage& page : *found) {
-    lbResults.AddItem(page.Item);
-    ResultFile.push_back(std::move(page.File));
-  }
+  lbResults.SetItems(ItemsOf(*found, PageTitle, " "));
+  PairFiles(*found, PageFile, ResultFile);
   lblFound.Caption = "Found:  " + std::to_string(found->size()) + " pages";
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/course_tables.h"
 #include "viewer/finding_window.h"
 
 namespace viewer {
@@ -25,8 +26,9 @@ class frmSearch : public FindingWindow {
   // Searches for the text of txtInput and lists the pages found.
   void cmdFTS_Click();
 
-  // The course tables, row n at index n (index 0 unused).
-  std::vector<std::string> PageFile, PageTitle, IndexWord, WordPages;
+  // The course tables, row n at index n (index 0 unused), and the numbers of their page files.
+  TableColumn PageFile, PageTitle, IndexWord, WordPages;
+  std::vector<int> PageNumber;
   // The page file of each listed item: ResultFile[i] for list position i - 1.
   std::vector<std::string> ResultFile;
 
@@ -40,6 +42,7 @@ class frmSearch : public FindingWindow {
   void ReadTables();
   void Layout();
   bool tablesRead_ = false;
+  TableTexts texts_;
 };
 
 }  // namespace viewer

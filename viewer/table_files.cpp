@@ -11,12 +11,12 @@ std::string ProgramFile(const std::string& name) {
   return platform::Current().process().ProgramFolder() + "/" + name;
 }
 
-ReadEnd ReadLocalFile(const std::string& path, const std::string& limitMessage,
+ReadEnd ReadLocalFile(const std::string& path, const std::string& limitMessage, TableTexts& texts,
                       const LineStore& store) {
   if (!FileExists(path)) return ReadEnd::Missing;
   std::optional<std::string> text = platform::Current().files().ReadAll(path);
   if (!text) return ReadEnd::Unreadable;
-  ReadEnd end = SplitLines(*text, store);
+  ReadEnd end = SplitLines(texts.Keep(std::move(*text)), store);
   if (end == ReadEnd::Limit) PlacedMsgBox(limitMessage, ui::mb::OKOnly);
   return end;
 }

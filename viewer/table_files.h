@@ -12,9 +12,10 @@ namespace viewer {
 std::string ProgramFile(const std::string& name);
 
 // Tests that path exists (a missing file reads nothing and says nothing), reads it whole and
-// hands its lines to store. A file of more than kMaxRows lines shows limitMessage in a plain box
-// titled "Vandor" once, after its first kMaxRows rows.
-ReadEnd ReadLocalFile(const std::string& path, const std::string& limitMessage,
+// hands its lines to store; texts keeps what was read, which the lines view. A file of more than
+// kMaxRows lines shows limitMessage in a plain box titled "Vandor" once, after its first kMaxRows
+// rows.
+ReadEnd ReadLocalFile(const std::string& path, const std::string& limitMessage, TableTexts& texts,
                       const LineStore& store);
 
 }  // namespace viewer

@@ -81,7 +81,7 @@ struct Renderer::ControlView {
   bool Border = false, WordWrap = false, Opaque = false;
   ui::Align Alignment = ui::Align::Left;
   std::size_t Signature = 0;
-  std::vector<std::string> Items;
+  unsigned long ItemsRevision = 0;
 };
 
 struct Renderer::FormView {
@@ -445,6 +445,10 @@ QWidget* Renderer::CreateWidget(FormView& view, ui::Control& c, bool& owned) {
     }
     case ui::Kind::ListBox: {
       auto* l = new QListWidget(parent);
+      // Items are single lines in one font: rows of one height, laid out without measuring each
+      // (a list box has no horizontal scroll bar, so the widest item need not be known).
+      l->setUniformItemSizes(true);
+      l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       QObject::connect(l, &QListWidget::currentRowChanged, this, [this, form, control](int row) {
         if (!ControlAlive(form, control)) return;
         if (static_cast<ui::ListBox*>(control)->ListIndex() == row) return;
@@ -571,10 +575,15 @@ void Renderer::SyncControl(FormView& view, ui::Control& c, ControlView& cv) {
       auto* l = static_cast<QListWidget*>(w);
       QSignalBlocker block(l);
       if (colorsChanged) SetColors(l, QPalette::Base, QPalette::Text, c.BackColor, c.ForeColor);
-      if (list.Items() != cv.Items) {
+      if (first || list.ItemsRevision() != cv.ItemsRevision) {
+        // One insertion of all rows: added one by one, each row would make the view lay out
+        // again, which costs more than the rest of a search.
+        QStringList items;
+        items.reserve(list.ListCount());
+        for (const auto& item : list.Items()) items.append(ToQString(item));
         l->clear();
-        for (const auto& item : list.Items()) l->addItem(ToQString(item));
-        cv.Items = list.Items();
+        l->addItems(items);
+        cv.ItemsRevision = list.ItemsRevision();
       }
       if (l->currentRow() != list.ListIndex()) {
         l->setCurrentRow(list.ListIndex());

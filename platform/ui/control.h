@@ -133,9 +133,14 @@ class ListBox : public Control {
   ListBox(Form& form, std::string name, int index = -1);
   void AddItem(const std::string& item);
   void Clear();
+  // Clear and AddItem of every item in one step: what a window does to list a result anew.
+  void SetItems(std::vector<std::string> items);
   int ListCount() const { return static_cast<int>(items_.size()); }
   const std::string& List(int i) const;  // "" outside the list
   const std::vector<std::string>& Items() const { return items_; }
+  // Counts every change of the items, so that a drawing of the list knows it is out of date
+  // without comparing them all.
+  unsigned long ItemsRevision() const { return revision_; }
   int ListIndex() const { return listIndex_; }
   // Selects item i (-1: none); raises Click when the selection changes.
   void SetListIndex(int i);
@@ -144,6 +149,7 @@ class ListBox : public Control {
  private:
   std::vector<std::string> items_;
   int listIndex_ = -1;
+  unsigned long revision_ = 0;
 };
 
 // One drawing step kept by a picture box or form: text at a place in a font, or a picture.

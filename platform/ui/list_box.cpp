@@ -5,12 +5,21 @@ namespace ui {
 ListBox::ListBox(Form& form, std::string name, int index)
     : Control(form, Kind::ListBox, std::move(name), index) {}
 
-void ListBox::AddItem(const std::string& item) { items_.push_back(item); }
+void ListBox::AddItem(const std::string& item) {
+  items_.push_back(item);
+  ++revision_;
+}
 
 void ListBox::Clear() {
   items_.clear();
   listIndex_ = -1;
   TopIndex = 0;
+  ++revision_;
+}
+
+void ListBox::SetItems(std::vector<std::string> items) {
+  Clear();
+  items_ = std::move(items);
 }
 
 const std::string& ListBox::List(int i) const {

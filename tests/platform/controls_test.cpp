@@ -1,6 +1,7 @@
 // Control state and the events it raises.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,29 @@ TEST_F(Controls, ListBoxKeepsItemsInOrderAndClicksOnANewSelection) {
   lst.Clear();
   EXPECT_EQ(lst.ListIndex(), -1);
   EXPECT_EQ(lst.ListCount(), 0);
+}
+
+TEST_F(Controls, ListBoxSetItemsReplacesTheListAndEveryChangeIsCounted) {
+  // A window drawing the list redraws it only when the count of changes moved.
+  ui::ListBox lst(form, "lst");
+  lst.AddItem("old");
+  lst.SetListIndex(0);
+  lst.TopIndex = 1;
+  unsigned long seen = lst.ItemsRevision();
+  lst.SetItems({"a", "b"});
+  EXPECT_EQ(lst.Items(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(lst.ListIndex(), -1);
+  EXPECT_EQ(lst.TopIndex, 0);
+  for (auto change :
+       std::vector<std::function<void()>>{[&] {
+                                            lst.SetItems({"a", "b"});
+                                          },
+                                          [&] { lst.AddItem("c"); }, [&] { lst.Clear(); }}) {
+    EXPECT_NE(lst.ItemsRevision(), seen);
+    seen = lst.ItemsRevision();
+    change();
+  }
+  EXPECT_NE(lst.ItemsRevision(), seen);
 }
 
 TEST_F(Controls, PrintAdvancesByTheMeasuredWidthAndNewLineByTheHeight) {

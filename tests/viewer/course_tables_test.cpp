@@ -109,7 +109,7 @@ TEST(CourseTableFields, FilesLines) {
       {"number with only one TAB still stops", "abc\tp.bk", false, "", ""},
   };
   for (const Case& c : cases) {
-    std::string file, title;
+    std::string_view file, title;
     EXPECT_EQ(SplitFilesLine(c.Line, file, title), c.Goes) << c.Name;
     EXPECT_EQ(file, c.File) << c.Name;
     EXPECT_EQ(title, c.Title) << c.Name;
@@ -117,11 +117,11 @@ TEST(CourseTableFields, FilesLines) {
 }
 
 TEST(CourseTableFields, WordsLinesAndPostings) {
-  std::string word, pages;
+  std::string_view word, pages;
   SplitWordsLine("resistor\t12\t3\t", word, pages);
   EXPECT_EQ(word, "resistor");
   EXPECT_EQ(pages, "12\t3\t");
-  std::string w2, p2;
+  std::string_view w2, p2;
   SplitWordsLine("no tab here", w2, p2);
   EXPECT_EQ(w2, "");
   EXPECT_EQ(p2, "");

@@ -12,18 +12,38 @@
 namespace viewer {
 namespace {
 
+// One listed page as a window lists it: its item and the page file it opens.
+struct ListedPage {
+  std::string Item;
+  std::string File;
+  bool operator==(const ListedPage&) const = default;
+};
+
+std::string Cat(std::string_view a, std::string_view b) { return std::string(a).append(b); }
+
 // Course tables built row by row; row n at index n.
 struct Tables {
-  std::vector<std::string> PageFile = EmptyTable(), PageTitle = EmptyTable(),
-                           IndexWord = EmptyTable(), WordPages = EmptyTable();
-  SearchTables View() const { return {PageFile, PageTitle, IndexWord, WordPages}; }
-  void Page(int row, std::string file, std::string title) {
-    PageFile[row] = std::move(file);
-    PageTitle[row] = std::move(title);
+  TableTexts Texts;
+  TableColumn PageFile = EmptyTable(), PageTitle = EmptyTable(), IndexWord = EmptyTable(),
+              WordPages = EmptyTable();
+  std::vector<int> PageNumber;
+  SearchTables View() {
+    PageNumber = NumberPages(PageFile);
+    return {PageFile, PageTitle, IndexWord, WordPages, PageNumber};
   }
-  void Word(int row, std::string word, std::string pages) {
-    IndexWord[row] = std::move(word);
-    WordPages[row] = std::move(pages);
+  void Page(int row, const std::string& file, const std::string& title) {
+    PageFile[row] = Texts.Keep(file);
+    PageTitle[row] = Texts.Keep(title);
+  }
+  void Word(int row, const std::string& word, const std::string& pages) {
+    IndexWord[row] = Texts.Keep(word);
+    WordPages[row] = Texts.Keep(pages);
+  }
+  // The search window's list for the rows a search found.
+  std::vector<ListedPage> Listed(const std::vector<int>& rows) const {
+    std::vector<ListedPage> listed;
+    for (int r : rows) listed.push_back({Cat(" ", PageTitle[r]), std::string(PageFile[r])});
+    return listed;
   }
 };
 
@@ -49,7 +69,8 @@ class PageSearch : public ::testing::Test {
     auto found = SearchPages(t.View(), text);
     EXPECT_TRUE(found.has_value()) << text;
     std::vector<std::string> items;
-    for (const ListedPage& p : found.value_or(std::vector<ListedPage>{})) items.push_back(p.Item);
+    for (const ListedPage& p : t.Listed(found.value_or(std::vector<int>{})))
+      items.push_back(p.Item);
     return items;
   }
   Tables t;
@@ -79,7 +100,7 @@ TEST_F(PageSearch, PageFilesCompareExactlyAndPairWithTheirItems) {
   auto found = SearchPages(t.View(), "re");
   ASSERT_TRUE(found);
   ASSERT_EQ(found->size(), 3u);
-  EXPECT_EQ((*found)[1], (ListedPage{" Resistors", "bk010001.bk"}));
+  EXPECT_EQ(t.Listed(*found)[1], (ListedPage{" Resistors", "bk010001.bk"}));
   EXPECT_EQ(Items("again r"), (std::vector<std::string>{" Resistors again"}));
   t.Page(6, "BK010001.BK", "Resistors again");
   EXPECT_EQ(Items("again"), (std::vector<std::string>{" Resistors again", " Capacitors"}));
@@ -115,7 +136,7 @@ TEST_F(PageSearch, BlankTextDoesNothingAndEmptyTablesFindNothing) {
 }
 
 TEST(IndexFilter, NarrowsByPrefixOfTheStoredWord) {
-  std::vector<std::string> words = EmptyTable();
+  TableColumn words = EmptyTable();
   words[1] = "ampere";
   words[2] = "Amplifier";
   words[3] = " anode";
@@ -134,7 +155,11 @@ TEST(IndexFilter, NarrowsByPrefixOfTheStoredWord) {
       {"amplifiers", {}},
       {"an", {}},  // the stored blank counts
   };
-  for (const Case& c : cases) EXPECT_EQ(FilterWords(words, c.Text), c.Items) << c.Text;
+  for (const Case& c : cases) {
+    std::vector<std::string> items;
+    for (int row : FilterWords(words, c.Text)) items.push_back(Cat(" ", words[row]));
+    EXPECT_EQ(items, c.Items) << c.Text;
+  }
 }
 
 // The tables are 8-bit text in their code page; the forms' typed text is UTF-8. Both windows
@@ -183,17 +208,20 @@ TEST(TypedText, MeetsTheTablesCodePageInBothWindows) {
       indexItems.push_back(std::string(" ") + words[row - 1]);
       searchItems.push_back(std::string(" ") + words[row - 1]);
     }
-    EXPECT_EQ(FilterWords(t.IndexWord, c.Typed), indexItems) << c.Typed;
+    std::vector<std::string> listedWords;
+    for (int row : FilterWords(t.IndexWord, c.Typed))
+      listedWords.push_back(Cat(" ", t.IndexWord[row]));
+    EXPECT_EQ(listedWords, indexItems) << c.Typed;
     auto found = SearchPages(t.View(), c.Typed);
     ASSERT_TRUE(found) << c.Typed;
     std::vector<std::string> listed;
-    for (const ListedPage& p : *found) listed.push_back(p.Item);
+    for (const ListedPage& p : t.Listed(*found)) listed.push_back(p.Item);
     EXPECT_EQ(listed, searchItems) << c.Typed;
   }
   // Two typed words, both with letters outside a-z.
   auto found = SearchPages(t.View(), "\u00c9T\u00c9 \u00e9");
   ASSERT_TRUE(found);
-  EXPECT_EQ(*found, (std::vector<ListedPage>{{" \xE9t\xE9", "bk010001.bk"}}));
+  EXPECT_EQ(t.Listed(*found), (std::vector<ListedPage>{{" \xE9t\xE9", "bk010001.bk"}}));
 }
 
 class HistoryMatch : public ::testing::Test {
@@ -207,11 +235,14 @@ class HistoryMatch : public ::testing::Test {
     titles[3] = "Resistors";
   }
   std::vector<ListedPage> Match(const std::vector<std::string>& lines) {
-    std::vector<std::string> entries = EmptyTable();
+    TableColumn entries = EmptyTable();
     for (std::size_t i = 0; i < lines.size(); ++i) entries[i + 1] = lines[i];
-    return MatchHistory(entries, files, titles);
+    std::vector<ListedPage> listed;
+    for (int w : MatchHistory(entries, files))
+      listed.push_back({std::string(titles[w]), std::string(TrimBlanks(files[w]))});
+    return listed;
   }
-  std::vector<std::string> files = EmptyTable(), titles = EmptyTable();
+  TableColumn files = EmptyTable(), titles = EmptyTable();
 };
 
 TEST_F(HistoryMatch, ListsTitlesInVisitOrderPairedWithTheirPages) {
@@ -261,27 +292,26 @@ std::vector<ListedPage> Search(const Tables& t, const std::string& text) {
   std::size_t blank = q.find(' ');
   if (blank == std::string::npos) {
     for (int r : hits(q))
-      if (!t.PageFile[r].empty() && !isListed(t.PageFile[r]))
-        listed.push_back({" " + t.PageTitle[r], t.PageFile[r]});
+      if (!t.PageFile[r].empty() && !isListed(std::string(t.PageFile[r])))
+        listed.push_back({Cat(" ", t.PageTitle[r]), std::string(t.PageFile[r])});
     return listed;
   }
   std::string rest(TrimBlanks(q.substr(blank + 1)));
   std::vector<int> second = hits(rest.substr(0, rest.find(' ')));
   for (int r : hits(q.substr(0, blank))) {
-    const std::string& file = t.PageFile[r];
+    const std::string file(t.PageFile[r]);
     if (file.empty() || isListed(file)) continue;
     for (int s : second)
       if (t.PageFile[s] == file) {
-        listed.push_back({" " + t.PageTitle[r], file});
+        listed.push_back({Cat(" ", t.PageTitle[r]), file});
         break;
       }
   }
   return listed;
 }
 
-std::vector<ListedPage> History(const std::vector<std::string>& entries,
-                                const std::vector<std::string>& files,
-                                const std::vector<std::string>& titles) {
+std::vector<ListedPage> History(const TableColumn& entries, const TableColumn& files,
+                                const TableColumn& titles) {
   std::vector<ListedPage> listed;
   for (int k = 1; k <= kMaxRows; ++k) {
     std::string entry = Upper(TrimBlanks(entries[k]));
@@ -289,7 +319,8 @@ std::vector<ListedPage> History(const std::vector<std::string>& entries,
     for (int w = 1; w <= kMaxRows; ++w) {
       std::string file(TrimBlanks(files[w]));
       if (file.empty()) break;
-      if (entry.find(Upper(file), 1) != std::string::npos) listed.push_back({titles[w], file});
+      if (entry.find(Upper(file), 1) != std::string::npos)
+        listed.push_back({std::string(titles[w]), file});
     }
   }
   return listed;
@@ -320,17 +351,19 @@ TEST(FasterMethods, GiveTheLiteralRulesResultsOnRandomTables) {
       t.Word(i, pick(10) ? randomWord() : "", postings);
     }
     for (const char* q : {"r", "re", "RES", "ca b", "re ca", "a  law x", "sis sis", "b", "ohm re"})
-      EXPECT_EQ(SearchPages(t.View(), q).value(), literal::Search(t, q)) << round << " " << q;
+      EXPECT_EQ(t.Listed(SearchPages(t.View(), q).value()), literal::Search(t, q))
+          << round << " " << q;
 
-    std::vector<std::string> entries = EmptyTable();
+    TableColumn entries = EmptyTable();
     for (int k = 1; k <= 30; ++k) {
       std::string e = "\"";
       for (int n = pick(3); n >= 0; --n) e += t.PageFile[1 + pick(pages)];
-      entries[k] = pick(6) ? e + "\"" : "  ";
+      entries[k] = t.Texts.Keep(pick(6) ? e + "\"" : "  ");
     }
-    EXPECT_EQ(MatchHistory(entries, t.PageFile, t.PageTitle),
-              literal::History(entries, t.PageFile, t.PageTitle))
-        << round;
+    std::vector<ListedPage> matched;
+    for (int w : MatchHistory(entries, t.PageFile))
+      matched.push_back({std::string(t.PageTitle[w]), std::string(TrimBlanks(t.PageFile[w]))});
+    EXPECT_EQ(matched, literal::History(entries, t.PageFile, t.PageTitle)) << round;
   }
 }
 

@@ -23,14 +23,15 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 TEST(SampleCourseTables, IndexTheSamplePages) {
-  std::vector<std::string> pageFile = EmptyTable(), pageTitle = EmptyTable(),
-                           indexWord = EmptyTable(), wordPages = EmptyTable();
-  ASSERT_EQ(SplitLines(ReadFile(kCourse / "files.bk"),
+  TableColumn pageFile = EmptyTable(), pageTitle = EmptyTable(), indexWord = EmptyTable(),
+              wordPages = EmptyTable();
+  const std::string files = ReadFile(kCourse / "files.bk"), words = ReadFile(kCourse / "words.bk");
+  ASSERT_EQ(SplitLines(files,
                        [&](int n, std::string_view line) {
                          return SplitFilesLine(line, pageFile[n], pageTitle[n]);
                        }),
             ReadEnd::Complete);
-  ASSERT_EQ(SplitLines(ReadFile(kCourse / "words.bk"),
+  ASSERT_EQ(SplitLines(words,
                        [&](int n, std::string_view line) {
                          SplitWordsLine(line, indexWord[n], wordPages[n]);
                          return true;
@@ -43,14 +44,15 @@ TEST(SampleCourseTables, IndexTheSamplePages) {
   }
   // Every page listed for a word holds that word.
   for (const char* word : {"resistors", "series parallel", "voltage"}) {
-    auto found = SearchPages({pageFile, pageTitle, indexWord, wordPages}, word);
+    const std::vector<int> pageNumber = NumberPages(pageFile);
+    auto found = SearchPages({pageFile, pageTitle, indexWord, wordPages, pageNumber}, word);
     ASSERT_TRUE(found);
     EXPECT_FALSE(found->empty()) << word;
     std::string first(word);
     first = first.substr(0, first.find(' '));
-    for (const ListedPage& page : *found) {
-      std::string text = Upper(ReadFile(kCourse / "bk_cbt" / "bk2" / page.File));
-      EXPECT_NE(text.find(Upper(first)), std::string::npos) << word << " " << page.File;
+    for (int row : *found) {
+      std::string text = Upper(ReadFile(kCourse / "bk_cbt" / "bk2" / pageFile[row]));
+      EXPECT_NE(text.find(Upper(first)), std::string::npos) << word << " " << pageFile[row];
     }
   }
 }

@@ -30,7 +30,7 @@ void ChangeAtRead(platform::test::TestPlatform& tp, const std::string& path, con
   };
 }
 
-Items Rows(const std::vector<std::string>& table, std::size_t count) {
+Items Rows(const TableColumn& table, std::size_t count) {
   return Items(table.begin() + 1, table.begin() + 1 + static_cast<std::ptrdiff_t>(count));
 }
 
