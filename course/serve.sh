@@ -5,13 +5,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 port=${BK_COURSE_PORT:-8642}
-run=${BK_COURSE_RUN:-${XDG_RUNTIME_DIR:-/tmp}/bk-course-$(id -u)-$port}
+# The server's files lie where no other user can plant or change them (its configuration above all).
+run=${BK_COURSE_RUN:-${XDG_RUNTIME_DIR:-$HOME/.cache/vandor}/bk-course-$(id -u)-$port}
 url="http://127.0.0.1:$port/bk_cbt/bk2/bka.bk"
 
 case "${1:-start}" in
   start)
     if curl -fsS -o /dev/null "$url" 2>/dev/null; then exit 0; fi
-    mkdir -p "$run"
+    mkdir -p -m 700 "$run"
     sed -e "s|@RUN@|$run|g" -e "s|@PORT@|$port|g" -e "s|@ROOT@|$here|g" \
       "$here/nginx.conf.in" > "$run/nginx.conf"
     nginx -p "$run" -c "$run/nginx.conf" -e "$run/error.log"

@@ -41,6 +41,9 @@ void CheckParsing(const std::string& commandLine) {
   for (const ui::Point cursor : {ui::Point{0, 0}, ui::Point{1919, 1079}, ui::Point{-5, 99999}}) {
     const ui::Rect place = viewer::PopupPlacement(*popup, cursor, 1920, 1080);
     Expect(place.Width >= 700 || popup->WidthPx < 0, "the frame allowance is kept");
+    Expect(place.Width >= 0 && place.Width <= 1920 * 15 && place.Height >= 0 &&
+               place.Height <= 1080 * 15,
+           "the pop-up never exceeds the screen");
   }
 }
 

@@ -23,7 +23,7 @@ void WriteHandoffKind(NamedBlock& quollPrev, std::uint8_t prevValue) {
   quollPrev.Write(bytes);
 }
 
-bool HandoffWaiting(const NamedBlock& quollName) {
+bool HandoffWaiting(NamedBlock& quollName) {
   const std::vector<std::uint8_t> copy = quollName.Read();
   return !copy.empty() && copy[0] != 0;
 }

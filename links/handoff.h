@@ -25,6 +25,6 @@ void WriteHandoffPath(NamedBlock& quollName, const std::string& path);
 // Writes HandoffKind: 1 byte, flushed.
 void WriteHandoffKind(NamedBlock& quollPrev, std::uint8_t prevValue);
 // Does a handed-over file wait (byte 0 of QuollName not zero)? False without a view.
-bool HandoffWaiting(const NamedBlock& quollName);
+bool HandoffWaiting(NamedBlock& quollName);
 
 }  // namespace links

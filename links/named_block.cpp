@@ -18,22 +18,28 @@ void NamedBlock::Open(const BlockSpec& block, const std::string& appTitle) {
   view_ = std::move(opened.View);
 }
 
+bool NamedBlock::Viewable() {
+  // A block cut short by another process is given up: touching the view past the object's end
+  // would kill the program. The next start opens the block afresh.
+  if (view_ && !view_->Intact()) view_.reset();
+  return view_ != nullptr;
+}
+
 void NamedBlock::Write(std::span<const std::uint8_t> bytes) {
-  if (!view_) return;
-  // A block someone else made smaller than our field: what fits is written, nothing beyond.
+  if (!Viewable()) return;
   const std::size_t count = std::min(bytes.size(), view_->Size());
   if (count == 0) return;
   std::copy_n(bytes.begin(), count, view_->Data());
   view_->Flush(count);
 }
 
-std::vector<std::uint8_t> NamedBlock::Read() const {
-  if (!view_) return {};
+std::vector<std::uint8_t> NamedBlock::Read() {
+  if (!Viewable()) return {};
   return {view_->Data(), view_->Data() + view_->Size()};
 }
 
 bool NamedBlock::ClearMarkIfUnchanged(std::span<const std::uint8_t> copy) {
-  if (!view_) return false;
+  if (!Viewable()) return false;
   std::uint8_t* data = view_->Data();
   const std::size_t size = std::min(view_->Size(), copy.size());
   if (size == 0) return false;

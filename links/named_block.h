@@ -27,7 +27,8 @@ inline constexpr BlockSpec kQuollEnd{"QuollEnd", 4};
 inline constexpr BlockSpec kQuollName{"QuollName", 255};
 
 // The mapping and its view, either absent after a failed open. Without a view, reads find
-// nothing and writes do nothing.
+// nothing and writes do nothing. A view whose block another process has cut short is dropped
+// at its next use.
 class NamedBlock {
  public:
   NamedBlock() = default;
@@ -45,7 +46,7 @@ class NamedBlock {
   // Copies bytes to the start of the block and flushes exactly those bytes.
   void Write(std::span<const std::uint8_t> bytes);
   // A copy of the whole block; empty without a view.
-  std::vector<std::uint8_t> Read() const;
+  std::vector<std::uint8_t> Read();
   // Clears byte 0 and flushes that 1 byte. True when the block then still held `copy`. False
   // when someone wrote in between (or without a view): byte 0 is put back, unless its writer
   // already has, so the newer contents stay pending.
@@ -55,6 +56,7 @@ class NamedBlock {
   void Release();
 
  private:
+  bool Viewable();
   bool mapped_ = false;
   std::unique_ptr<platform::SharedBlock> view_;
 };

@@ -165,7 +165,8 @@ void FindingWindow::OnKeyPress(int& keyAscii) {
 ui::Picture FindingLegendPicture() {
   auto& p = platform::Current();
   ui::Picture picture;
-  if (auto bytes = p.files().ReadAll(p.process().ProgramFolder() + "/find_legend.png")) {
+  if (auto bytes = p.files().ReadAll(p.process().ProgramFolder() + "/find_legend.png",
+                                     platform::Links::Follow)) {
     picture.Data.assign(bytes->begin(), bytes->end());
     picture.Width = 800;
     picture.Height = 640;

@@ -54,10 +54,13 @@ void frmBK::PageLoaded() {
 
 void frmBK::RecordTargets() {
   auto& browser = Web1.Browser();
-  // A link the page lacks keeps the target it had.
-  if (auto link = browser.Link(0)) SecnURL = *link;
-  if (auto link = browser.Link(1)) PrevURL = *link;
-  if (auto link = browser.Link(2)) NextURL = *link;
+  // A link the page lacks keeps the target it had, and so does one the toolbar must not open.
+  auto record = [&](int n, std::string& target) {
+    if (auto link = browser.Link(n); link && IsWebAddress(*link)) target = *link;
+  };
+  record(0, SecnURL);
+  record(1, PrevURL);
+  record(2, NextURL);
 }
 
 void frmBK::LogPage() {

@@ -23,12 +23,14 @@ frmHist::frmHist() : FindingWindow("frmHist", Finding::Hist, "Vandor - History")
 void frmHist::LoadHist() {
   TableTexts texts;
   TableColumn entries = EmptyTable();
-  ReadLocalFile(TheForm<frmBK>().DataDir + "history.bk", "Too many History entries!", texts,
-                [&](int n, std::string_view line) {
-                  entries[n] = line;
-                  lbResults.AddItem(std::string(line));
-                  return true;
-                });
+  ReadLocalFile(
+      TheForm<frmBK>().DataDir + "history.bk", "Too many History entries!", texts,
+      [&](int n, std::string_view line) {
+        entries[n] = line;
+        lbResults.AddItem(std::string(line));
+        return true;
+      },
+      platform::Links::Refuse);
   TableColumn pageFile = EmptyTable(), pageTitle = EmptyTable();
   ReadEnd files = ReadLocalFile(ProgramFile("files.bk"), "Too many files!", texts,
                                 [&](int n, std::string_view line) {

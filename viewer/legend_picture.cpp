@@ -7,7 +7,8 @@ namespace viewer {
 ui::Picture LegendPicture() {
   auto& p = platform::Current();
   ui::Picture picture;
-  if (auto bytes = p.files().ReadAll(p.process().ProgramFolder() + "/bk_legend.jpg")) {
+  if (auto bytes = p.files().ReadAll(p.process().ProgramFolder() + "/bk_legend.jpg",
+                                     platform::Links::Follow)) {
     picture.Data.assign(bytes->begin(), bytes->end());
     picture.Width = 820;
     picture.Height = 692;

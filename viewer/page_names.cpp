@@ -65,6 +65,11 @@ constexpr ModuleRow kModules[24] = {
 
 }  // namespace
 
+bool IsWebAddress(const std::string& address) {
+  const std::string scheme = Upper(address.substr(0, address.find(':') + 1));
+  return scheme == "HTTP:" || scheme == "HTTPS:";
+}
+
 std::optional<std::string> CoursePageName(const std::string& address) {
   const std::string upper = Upper(address);
   if (address.empty() || upper == "HTTP:///" || upper == "FILE:///") return std::nullopt;

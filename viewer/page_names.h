@@ -11,6 +11,11 @@ namespace viewer {
 // that is not a course page (empty, "http:///", "file:///", or without "bk2/").
 std::optional<std::string> CoursePageName(const std::string& address);
 
+// Is the address one the toolbar may open: an "http:" or "https:" address (scheme in any case)?
+// A page's links can name "file:" or "javascript:" targets, which the web engine does not hold
+// back when the program, not the page, navigates to them.
+bool IsWebAddress(const std::string& address);
+
 // The module number the caption shows for a page name, when it has one ("bk05..." gives 5,
 // "mod23..." gives 23).
 std::optional<int> CaptionModule(const std::string& page);

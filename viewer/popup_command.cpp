@@ -60,14 +60,17 @@ std::optional<PopupRequest> ParsePopupCommand(const std::string& commandLine) {
 ui::Rect PopupPlacement(const PopupRequest& request, ui::Point cursorPx, int screenWidthPx,
                         int screenHeightPx) {
   constexpr long kTwips = ui::kTwipsPerPixel;
-  const long width = request.WidthPx * kTwips + 700;
-  const long height = request.HeightPx * kTwips + 300;
+  const long screenHeight = std::max(0, screenHeightPx) * kTwips;
+  const long screenWidth = std::max(0, screenWidthPx) * kTwips;
+  // The size comes from whoever started us: a window beyond the screen would only cost memory
+  // (a page of millions of pixels), so it is held to the screen, and a moved-back window to
+  // the screen's top-left corner.
+  const long width = std::clamp(request.WidthPx * kTwips + 700, 0L, screenWidth);
+  const long height = std::clamp(request.HeightPx * kTwips + 300, 0L, screenHeight);
   long top = cursorPx.Y * kTwips;
   long left = cursorPx.X * kTwips;
-  const long screenHeight = screenHeightPx * kTwips;
-  const long screenWidth = screenWidthPx * kTwips;
-  if (screenHeight < top + height) top = screenHeight - height - 200;
-  if (screenWidth < left + width) left = screenWidth - width - 200;
+  if (screenHeight < top + height) top = std::max(0L, screenHeight - height - 200);
+  if (screenWidth < left + width) left = std::max(0L, screenWidth - width - 200);
   return ui::Rect{ClampToInt(left), ClampToInt(top), ClampToInt(width), ClampToInt(height)};
 }
 

@@ -19,8 +19,9 @@ struct PopupRequest {
 // is missing: the instance then ends without showing anything.
 std::optional<PopupRequest> ParsePopupCommand(const std::string& commandLine);
 
-// The window's outer rectangle in twips: the page's size plus the frame allowance, at the
-// pointer, moved back from the right and bottom edges when it would not fit.
+// The window's outer rectangle in twips: the page's size plus the frame allowance, no larger
+// than the screen, at the pointer, moved back from the right and bottom edges when it would not
+// fit (never past the left and top edges).
 ui::Rect PopupPlacement(const PopupRequest& request, ui::Point cursorPx, int screenWidthPx,
                         int screenHeightPx);
 

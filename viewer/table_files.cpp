@@ -12,9 +12,9 @@ std::string ProgramFile(const std::string& name) {
 }
 
 ReadEnd ReadLocalFile(const std::string& path, const std::string& limitMessage, TableTexts& texts,
-                      const LineStore& store) {
+                      const LineStore& store, platform::Links links) {
   if (!FileExists(path)) return ReadEnd::Missing;
-  std::optional<std::string> text = platform::Current().files().ReadAll(path);
+  std::optional<std::string> text = platform::Current().files().ReadAll(path, links);
   if (!text) return ReadEnd::Unreadable;
   ReadEnd end = SplitLines(texts.Keep(std::move(*text)), store);
   if (end == ReadEnd::Limit) PlacedMsgBox(limitMessage, ui::mb::OKOnly);

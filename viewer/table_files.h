@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/services/services.h"
 #include "viewer/course_tables.h"
 
 namespace viewer {
@@ -16,6 +17,6 @@ std::string ProgramFile(const std::string& name);
 // kMaxRows lines shows limitMessage in a plain box titled "Vandor" once, after its first kMaxRows
 // rows.
 ReadEnd ReadLocalFile(const std::string& path, const std::string& limitMessage, TableTexts& texts,
-                      const LineStore& store);
+                      const LineStore& store, platform::Links links = platform::Links::Follow);
 
 }  // namespace viewer

@@ -7,12 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 #include <thread>
+
+#include "platform/posix/user_folders.h"
 
 extern char** environ;
 
@@ -30,7 +34,32 @@ bool IsExecutableFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
+// "NAME=" of each variable that SetEnvForThisProcess set.
+std::vector<std::string>& OwnVariables() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+// This process's environment without the variables that are its own.
+std::vector<char*> ChildEnvironment() {
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    const bool own = std::any_of(OwnVariables().begin(), OwnVariables().end(),
+                                 [&](const std::string& n) { return entry.starts_with(n); });
+    if (!own) env.push_back(*e);
+  }
+  env.push_back(nullptr);
+  return env;
+}
+
 }  // namespace
+
+void SetEnvForThisProcess(const std::string& name, const std::string& value) {
+  if (std::getenv(name.c_str())) return;
+  setenv(name.c_str(), value.c_str(), 1);
+  OwnVariables().push_back(name + "=");
+}
 
 std::string ResolveProgram(const std::string& program) {
   if (program.empty()) return {};
@@ -71,21 +100,15 @@ std::string PosixProcess::ProgramFolder() {
 }
 
 std::string PosixProcess::LockPath(const std::string& programName) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  struct stat st {};
-  // The runtime folder is the user's own (mode 0700); /tmp is shared, so the name carries the uid.
-  if (runtime && *runtime && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) &&
-      st.st_uid == geteuid()) {
-    return std::string(runtime) + "/" + programName + ".lock";
-  }
-  return "/tmp/" + programName + "-" + std::to_string(geteuid()) + ".lock";
+  // Where no one else can plant, hold or link the lock; without such a folder there is none.
+  const std::string folder = posix::PrivateFolder();
+  return folder.empty() ? "" : folder + "/" + programName + ".lock";
 }
 
 bool PosixProcess::TakeLock() {
   if (lockFd_ >= 0) return true;
   std::string name = std::filesystem::path(ExecutablePath()).filename().string();
   if (name.empty()) return false;
-  // O_NOFOLLOW: a link planted in /tmp must not make us open someone else's file.
   int fd = open(LockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return false;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -122,7 +145,8 @@ bool PosixProcess::Start(const std::string& program, WindowStyle /*style*/) {
   posix_spawnattr_setsigmask(&attr, &none);
   char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, path.c_str(), nullptr, &attr, argv, environ);
+  std::vector<char*> env = ChildEnvironment();
+  int rc = posix_spawn(&pid, path.c_str(), nullptr, &attr, argv, env.data());
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return false;
   // The child lives on its own; someone must still collect its exit status.

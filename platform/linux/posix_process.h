@@ -23,7 +23,8 @@ class PosixProcess : public Process {
   bool Start(const std::string& program, WindowStyle style) override;
   [[noreturn]] void End(int code) override;
 
-  // The path of the per-user lock file of a program name.
+  // The path of the per-user lock file of a program name; "" when the user has no private
+  // folder to keep it in.
   static std::string LockPath(const std::string& programName);
 
  private:
@@ -31,6 +32,11 @@ class PosixProcess : public Process {
   std::vector<std::string> args_;
   int lockFd_ = -1;
 };
+
+// Sets an environment variable for this process alone, before its threads start: the programs
+// it starts do not inherit it. A variable the user had set already stays as the user set it,
+// for this process and the programs it starts.
+void SetEnvForThisProcess(const std::string& name, const std::string& value);
 
 // The full path of an executable: program itself when it holds a "/", else the first match on
 // PATH; "" when there is no such executable file.

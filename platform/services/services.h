@@ -107,17 +107,25 @@ struct ProcessEnded {
 
 enum class Existence { No, Yes, Error };
 
-// The local files the viewer reads and writes. Paths use "/".
+// Whether a read takes a path whose last part is a symbolic link: the program's own files may
+// be installed as links; the user's data file is taken only as itself.
+enum class Links { Follow, Refuse };
+
+// The local files the viewer reads and writes. Paths use "/". Only regular files are read or
+// written, never waiting on what else a path may hold (a pipe, a device).
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual Existence FileExists(const std::string& path) = 0;    // hidden files count; folders not
   virtual Existence FolderExists(const std::string& path) = 0;  // trailing "/" allowed
-  virtual bool CreateFolders(const std::string& path) = 0;      // with every missing parent
-  // Opens for append, writes text, closes. False when it could not be written.
+  // With every missing parent; the folders it makes are the user's alone.
+  virtual bool CreateFolders(const std::string& path) = 0;
+  // Opens for append (never through a link; a new file is the user's alone), writes text,
+  // closes. False when it could not be written.
   virtual bool Append(const std::string& path, const std::string& text) = 0;
-  // The whole file as bytes; nullopt when it cannot be read.
-  virtual std::optional<std::string> ReadAll(const std::string& path) = 0;
+  // The whole file as bytes, or its first kReadLimit bytes; nullopt when it cannot be read.
+  virtual std::optional<std::string> ReadAll(const std::string& path, Links links) = 0;
+  static constexpr std::size_t kReadLimit = 64u << 20;
   virtual bool Delete(const std::string& path) = 0;
 };
 
@@ -197,6 +205,9 @@ class SharedBlock {
   virtual std::uint8_t* Data() = 0;
   virtual std::size_t Size() const = 0;
   virtual void Flush(std::size_t bytes) = 0;
+  // False once another process has made the object shorter than the block: the view must not
+  // be touched any more.
+  virtual bool Intact() = 0;
 };
 
 // How opening a shared block went: no mapping at all, a mapping but no view, or both.

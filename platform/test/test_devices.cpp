@@ -9,15 +9,17 @@ namespace {
 class TestBlock : public SharedBlock {
  public:
   TestBlock(TestPlatform& p, std::string name, std::vector<std::uint8_t>& bytes)
-      : p_(p), name_(std::move(name)), bytes_(bytes) {}
+      : p_(p), name_(std::move(name)), bytes_(bytes), size_(bytes.size()) {}
   std::uint8_t* Data() override { return bytes_.data(); }
-  std::size_t Size() const override { return bytes_.size(); }
+  std::size_t Size() const override { return size_; }
   void Flush(std::size_t bytes) override { p_.Flushes.emplace_back(name_, bytes); }
+  bool Intact() override { return bytes_.size() >= size_; }
 
  private:
   TestPlatform& p_;
   std::string name_;
   std::vector<std::uint8_t>& bytes_;
+  std::size_t size_;
 };
 
 int Characters(const std::string& text) {

@@ -55,7 +55,7 @@ bool TestFiles::Append(const std::string& path, const std::string& text) {
   return true;
 }
 
-std::optional<std::string> TestFiles::ReadAll(const std::string& path) {
+std::optional<std::string> TestFiles::ReadAll(const std::string& path, Links /*links*/) {
   if (p_.BeforeRead) p_.BeforeRead(path);
   if (p_.FailingPaths.contains(path)) return std::nullopt;
   auto it = p_.Files.find(path);

@@ -103,7 +103,7 @@ class TestFiles : public FileSystem {
   Existence FolderExists(const std::string& path) override;
   bool CreateFolders(const std::string& path) override;
   bool Append(const std::string& path, const std::string& text) override;
-  std::optional<std::string> ReadAll(const std::string& path) override;
+  std::optional<std::string> ReadAll(const std::string& path, Links links) override;
   bool Delete(const std::string& path) override;
 
  private:

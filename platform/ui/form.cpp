@@ -72,8 +72,10 @@ void Form::InnerFromOuter() {
     InnerHeight = Height;
     return;
   }
-  InnerWidth = std::max(0, Width - 2 * kFrameTwips);
-  InnerHeight = std::max(0, Height - 2 * kFrameTwips - CaptionTwips());
+  // In a wider type: an outer size near the int range must not overflow on the way to zero.
+  const long long frame = 2LL * kFrameTwips;
+  InnerWidth = static_cast<int>(std::max(0LL, Width - frame));
+  InnerHeight = static_cast<int>(std::max(0LL, Height - frame - CaptionTwips()));
 }
 
 void Form::SetWindowState(WindowState state) {

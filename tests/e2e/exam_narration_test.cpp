@@ -87,9 +87,10 @@ class ExamNarration : public ::testing::Test {
     played = request;
   }
 
-  platform::SharedBlockOpen bkwav = platform::posix::PosixSharedMemory().OpenOrCreate("BKwav", 255);
   ViewerRun viewer;
-  QuizRun quiz;
+  platform::SharedBlockOpen bkwav =
+      platform::posix::PosixSharedMemory(viewer.Runtime()).OpenOrCreate("BKwav", 255);
+  QuizRun quiz{viewer.Runtime()};
   std::string played;
 };
 
@@ -124,7 +125,7 @@ TEST_F(ExamNarration, AnotherModulesExamClosingThisOneStopsTheNarration) {
 
   // quiz21 sends the running exam of module 23 the close request as it starts.
   Forget();
-  QuizRun other;
+  QuizRun other{viewer.Runtime()};
   other.process = std::make_unique<ChildProcess>(other.Command(kQuiz21));
   EXPECT_EQ(quiz.process->WaitExit(20000), 0) << "quiz23 ends with its exam window";
   EXPECT_TRUE(WaitUntil([&] { return Taken("v0000"); }, 5000))

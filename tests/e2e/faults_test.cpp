@@ -1,8 +1,10 @@
 // Faults around the viewer, with real processes: an exam program that dies holding BKwav, a
-// first viewer that dies while a hand-off instance waits, a DataDir that cannot be written, and
-// a course server that is down or has not the page asked for.
+// first viewer that dies while a hand-off instance waits, a DataDir that cannot be written,
+// blocks cut short, a pipe for a history file, and a course server that is down or has not the
+// page asked for; and what the programs the viewer starts inherit from it.
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -32,7 +34,7 @@ TEST_F(Faults, AnExamKilledWhileItHoldsBKwavLeavesTheViewerPolling) {
     // Dies with the test even when a failed assertion returns before the kill below; left
     // running, it would hold the test runner's output open for ever.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    ExamSide side;
+    ExamSide side(run.Runtime());
     side.Send(tag + "a");
     const char byte = 1;
     if (write(ready[1], &byte, 1) != 1) _exit(1);
@@ -44,7 +46,7 @@ TEST_F(Faults, AnExamKilledWhileItHoldsBKwavLeavesTheViewerPolling) {
   close(ready[0]);
   close(ready[1]);
   {
-    ExamSide look;
+    ExamSide look(run.Runtime());
     EXPECT_TRUE(WaitUntil([&] { return !look.Pending(); }, 5000)) << "the request is taken";
   }
   ASSERT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("c23/" + tag + "a.wav") == 1; }, 10000));
@@ -52,7 +54,7 @@ TEST_F(Faults, AnExamKilledWhileItHoldsBKwavLeavesTheViewerPolling) {
   waitpid(exam, nullptr, 0);
 
   // The next exam's requests are taken and played as before.
-  ExamSide next;
+  ExamSide next(run.Runtime());
   next.Send(tag + "b");
   EXPECT_TRUE(WaitUntil([&] { return !next.Pending(); }, 5000));
   EXPECT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("c23/" + tag + "b.wav") == 1; }, 10000));
@@ -89,6 +91,53 @@ TEST_F(Faults, ADataDirThatCannotBeMadeLeavesPagesLoading) {
   Sleep(3000);
   EXPECT_TRUE(run.Running());
   EXPECT_FALSE(fs::exists(run.appData / "Morvane/Vandorix/history.bk"));
+}
+
+// Another process of the user cuts the polled blocks to nothing: the viewer gives them up and
+// lives on (touching a mapping past its object's end once killed it within three seconds).
+TEST_F(Faults, BlocksCutShortByAnotherProcessLeaveTheViewerRunning) {
+  run.Start();
+  ASSERT_TRUE(run.Logged("bkf.bk"));
+  for (const char* block : {"BKwav", "QuollName"}) {
+    ASSERT_TRUE(fs::exists(fs::path(run.Runtime()) / block)) << block;
+    fs::resize_file(fs::path(run.Runtime()) / block, 0);
+  }
+  Sleep(4000);  // four polls
+  EXPECT_TRUE(run.Running());
+}
+
+// A pipe where the history file should be: every logged page once stopped the window at the
+// pipe's open; pages now load, and the toolbar acts, with nothing logged.
+TEST_F(Faults, AHistoryFileThatIsAPipeLeavesTheWindowActing) {
+  fs::create_directories(run.HistoryFile().parent_path());
+  ASSERT_EQ(mkfifo(run.HistoryFile().c_str(), 0600), 0);
+  const auto mark = ViewerRun::LogMark();
+  run.Start();
+  ASSERT_TRUE(PageShown(30000)) << "the contents page shows";
+  Click(ToolbarX(45), kToolbarY);  // Contents: the companion page
+  EXPECT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("bkcrf.bk", mark) > 0; }, 15000));
+  EXPECT_TRUE(run.Running());
+}
+
+// As root the viewer turns the web engine's sandbox off for its own browser only: a program
+// it starts (here a calculator standing in on PATH) runs with the environment it was given.
+TEST_F(Faults, ProgramsTheViewerStartsDoNotInheritTheSandboxSwitch) {
+  if (geteuid() != 0) GTEST_SKIP() << "the viewer turns the sandbox off only as root";
+  const fs::path bin = run.appData / "bin";
+  fs::create_directories(bin);
+  const fs::path calculator = bin / "gnome-calculator";
+  std::ofstream(calculator) << "#!/bin/sh\nenv > \"$0.env\"\n";
+  fs::permissions(calculator, fs::perms::owner_all);
+  std::vector<std::string> command =
+      run.Command({"PATH=" + bin.string() + ":" + std::getenv("PATH")});
+  command.insert(command.begin() + 1, {"-u", "QTWEBENGINE_DISABLE_SANDBOX"});
+  run.viewer = std::make_unique<ChildProcess>(command);
+  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(PageShown()) << "the viewer's own browser runs";
+  Click(ToolbarX(6975), kToolbarY);  // Calc
+  const fs::path seen = bin / "gnome-calculator.env";
+  ASSERT_TRUE(WaitUntil([&] { return ReadFile(seen).find("PATH=") != std::string::npos; }, 10000));
+  EXPECT_EQ(ReadFile(seen).find("QTWEBENGINE_DISABLE_SANDBOX"), std::string::npos);
 }
 
 // The viewer in a network namespace of its own, where the loopback port of the content base is

@@ -43,7 +43,7 @@ TEST(NarrationLoad, EveryRequestStandingAtAPollIsPlayedOnce) {
   ViewerRun run;
   run.Start();
   ASSERT_TRUE(run.Logged("bkf.bk"));
-  ExamSide exam;
+  ExamSide exam(run.Runtime());
   ASSERT_TRUE(exam.Held());
 
   // Requests unique to this run, so the shared access log tells them apart.

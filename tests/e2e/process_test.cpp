@@ -1,9 +1,13 @@
 // The process and file services on Linux: the per-user instance lock across real processes,
 // starting programs, and the file system's answers.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -11,6 +15,7 @@
 #include "platform/linux/posix_files.h"
 #include "platform/linux/posix_process.h"
 #include "temp_folder.h"
+#include "tests/links/processes.h"
 
 namespace e2e {
 namespace {
@@ -32,6 +37,44 @@ TEST(ProcessTest, ASecondCopySeesTheFirstUntilItEnds) {
   first.reset();  // killed: the lock goes with the process
   ChildProcess third({E2E_APP, "instance"});
   EXPECT_EQ(third.WaitFor("another", 20000), "another 0");
+}
+
+// Without a runtime folder the lock lies in a folder of the user's own under the home folder.
+// Another user can plant a lock in the shared temporary folder and hold it: once that ended every
+// start at once; now it counts for nothing, and copies of the program still see each other.
+TEST(ProcessTest, WithoutARuntimeFolderTheLockIsWhereNoOtherUserCanPlantIt) {
+  const auto other = links_test::FindOtherUser();
+  if (!other) GTEST_SKIP() << "acting as another user needs root and the user \"nobody\"";
+  TempFolder home;  // the user's own, mode 0700
+  const std::string program = std::filesystem::path(E2E_APP).filename();
+  const std::string planted = "/tmp/" + program + "-" + std::to_string(geteuid()) + ".lock";
+  unlink(planted.c_str());
+  links_test::Signal holding;
+  links_test::Child squatter([&] {  // holds the lock until it is killed at the end
+    if (!links_test::BecomeOtherUser(*other)) return 2;
+    const int fd = open(planted.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
+    if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) return 3;
+    holding.Fire();
+    for (;;) pause();
+  });
+  ASSERT_TRUE(holding.Await());
+
+  const std::vector<std::string> command = {
+      "env", "-u", "XDG_RUNTIME_DIR", "HOME=" + home.Path(), E2E_APP, "instance"};
+  ChildProcess first(command);
+  EXPECT_EQ(first.WaitFor("another", 20000), "another 0") << "the planted lock counts";
+  {
+    ChildProcess second(command);
+    EXPECT_EQ(second.WaitFor("another", 20000), "another 1");
+  }
+  const std::string folder = home.Path() + "/.cache/vandor";
+  struct stat st {};
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(st.st_uid, geteuid());
+
+  squatter.Kill();
+  unlink(planted.c_str());
 }
 
 TEST(ProcessTest, StartsProgramsByPathOrNameAndFailsForMissingOnes) {
@@ -59,11 +102,11 @@ TEST(FilesTest, AnswersExistenceAndKeepsWhatIsWritten) {
   EXPECT_TRUE(files.Append(file, "\"two.bk\"\r\n"));
   EXPECT_EQ(files.FileExists(file), Existence::Yes);
   EXPECT_EQ(files.FolderExists(file), Existence::No);
-  EXPECT_EQ(files.ReadAll(file), "\"one.bk\"\r\n\"two.bk\"\r\n");
+  EXPECT_EQ(files.ReadAll(file, platform::Links::Follow), "\"one.bk\"\r\n\"two.bk\"\r\n");
   EXPECT_EQ(files.FileExists(file + "/x"), Existence::No);  // below a file
   EXPECT_TRUE(files.Delete(file));
   EXPECT_FALSE(files.Delete(file));
-  EXPECT_EQ(files.ReadAll(file), std::nullopt);
+  EXPECT_EQ(files.ReadAll(file, platform::Links::Follow), std::nullopt);
   EXPECT_FALSE(files.Append(folder.Path() + "/missing/x.bk", "x"));
   EXPECT_EQ(files.FileExists(""), Existence::No);
 }
@@ -108,9 +151,79 @@ TEST(FilesTest, AFileThatChangesAfterItsExistenceTestReadsAsItIsThenOrNotAtAll) 
     ASSERT_EQ(files.FileExists(c.Path), Existence::Yes);
     c.Change();
     std::optional<std::string> read;
-    EXPECT_NO_THROW(read = files.ReadAll(c.Path));
+    EXPECT_NO_THROW(read = files.ReadAll(c.Path, platform::Links::Follow));
     EXPECT_EQ(read, c.Read);
   }
+}
+
+// A pipe, a device or a link where the history file should be: nothing is read or written, and
+// nothing waits (the open of a pipe with no other end would wait for ever).
+TEST(FilesTest, OnlyARegularFileIsReadOrWrittenAndNothingWaits) {
+  TempFolder folder;
+  PosixFiles files;
+  const std::string regular = folder.Write("regular.bk", "\"bkf.bk\"\r\n");
+  const std::string pipe = folder.Path() + "/pipe.bk";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string zeros = folder.Path() + "/zeros.bk";
+  const std::string linked = folder.Path() + "/linked.bk";
+  std::filesystem::create_symlink("/dev/zero", zeros);
+  std::filesystem::create_symlink(regular, linked);
+  struct Case {
+    const char* Name;
+    std::string Path;
+    std::optional<std::string> Followed, Refused;  // ReadAll through a link, and not
+    bool Appends;
+  };
+  const Case cases[] = {
+      {"a pipe", pipe, std::nullopt, std::nullopt, false},
+      {"a link to an endless device", zeros, std::nullopt, std::nullopt, false},
+      {"a link to a regular file", linked, "\"bkf.bk\"\r\n", std::nullopt, false},
+      {"a folder", folder.Path(), std::nullopt, std::nullopt, false},
+      {"a regular file", regular, "\"bkf.bk\"\r\n", "\"bkf.bk\"\r\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(files.ReadAll(c.Path, platform::Links::Follow), c.Followed);
+    EXPECT_EQ(files.ReadAll(c.Path, platform::Links::Refuse), c.Refused);
+    EXPECT_EQ(files.Append(c.Path, "x"), c.Appends);
+  }
+  EXPECT_EQ(files.ReadAll(regular, platform::Links::Follow), "\"bkf.bk\"\r\nx");
+}
+
+TEST(FilesTest, AReadStopsAtItsBound) {
+  TempFolder folder;
+  PosixFiles files;
+  const std::string huge = folder.Path() + "/huge.bk";
+  { std::ofstream(huge) << "\"bkf.bk\"\r\n"; }
+  std::filesystem::resize_file(huge, PosixFiles::kReadLimit + (1u << 20));  // sparse: quick
+  const auto read = files.ReadAll(huge, platform::Links::Refuse);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->size(), PosixFiles::kReadLimit);
+  EXPECT_EQ(read->substr(0, 10), "\"bkf.bk\"\r\n");
+}
+
+// The folders made for the user's data and the history file are the user's alone, also a file
+// written before they were.
+TEST(FilesTest, TheDataFolderAndFileAreTheUsersAlone) {
+  TempFolder folder;
+  PosixFiles files;
+  const auto mode = [](const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777u;
+  };
+  chmod(folder.Path().c_str(), 0755);
+  const std::string data = folder.Path() + "/made/Morvane/Vandorix/";
+  ASSERT_TRUE(files.CreateFolders(data));
+  for (const char* made : {"/made", "/made/Morvane", "/made/Morvane/Vandorix"})
+    EXPECT_EQ(mode(folder.Path() + made), 0700u) << made;
+  EXPECT_EQ(mode(folder.Path()), 0755u) << "a folder that was there stays as it was";
+  ASSERT_TRUE(files.Append(data + "history.bk", "\"bkf.bk\"\r\n"));
+  EXPECT_EQ(mode(data + "history.bk"), 0600u);
+
+  const std::string older = folder.Write("older.bk", "\"bkf.bk\"\r\n");
+  chmod(older.c_str(), 0644);
+  ASSERT_TRUE(files.Append(older, "\"bka.bk\"\r\n"));
+  EXPECT_EQ(mode(older), 0600u);
 }
 
 }  // namespace

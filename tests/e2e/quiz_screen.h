@@ -50,10 +50,15 @@ inline void Keys(int x, int y, const std::string& keys) {
 // programs run elsewhere by the same user stay out of the way.
 class QuizRun {
  public:
-  QuizRun() { chmod(runtime_.Path().c_str(), 0700); }
+  // runtime: a runtime folder to share (a viewer's, to meet it in BKwav); "" for one of its own.
+  explicit QuizRun(std::string runtime = "") : runtime_(std::move(runtime)) {
+    if (runtime_.empty()) runtime_ = own_.Path();
+    chmod(own_.Path().c_str(), 0700);
+  }
+  const std::string& Runtime() const { return runtime_; }
 
   std::vector<std::string> Command(const std::string& program = kQuiz) const {
-    return {"env", "XDG_RUNTIME_DIR=" + runtime_.Path(), program};
+    return {"env", "XDG_RUNTIME_DIR=" + runtime_, program};
   }
   void Start() { process = std::make_unique<ChildProcess>(Command()); }
 
@@ -84,7 +89,8 @@ class QuizRun {
   std::unique_ptr<ChildProcess> process;
 
  private:
-  TempFolder runtime_;
+  TempFolder own_;
+  std::string runtime_;
 };
 
 }  // namespace e2e

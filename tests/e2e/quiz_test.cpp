@@ -129,7 +129,7 @@ TEST_F(Quiz, ClosesAnotherModulesExamThatDoesNotShowAndNoOtherWindow) {
 }
 
 TEST_F(Quiz, HintAsksTheViewerForTheSectionAndEscStopsIt) {
-  platform::posix::PosixSharedMemory memory;
+  platform::posix::PosixSharedMemory memory(run.Runtime());
   const auto bkwav = memory.OpenOrCreate("BKwav", 255);
   ASSERT_TRUE(bkwav.View);
   StartQuiz();
@@ -153,7 +153,7 @@ TEST_F(Quiz, HintAsksTheViewerForTheSectionAndEscStopsIt) {
 }
 
 TEST_F(Quiz, ExitYesShowsTheReportAndEscYesAtTheMarkerEnds) {
-  platform::posix::PosixSharedMemory memory;
+  platform::posix::PosixSharedMemory memory(run.Runtime());
   const auto bkwav = memory.OpenOrCreate("BKwav", 255);
   ASSERT_TRUE(bkwav.View);
   StartQuiz();

@@ -1,7 +1,6 @@
 // The course viewer with its neighbours: the finding windows over the sample course, the
 // hand-off of a circuit to the lab program (a stand-in) and its return badge, the pop-up page,
 // and a narration request from another process.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // EndFlag 1: any lab program still running closes, as it does when the viewer quits.
-void CloseLabPrograms() {
-  platform::posix::PosixSharedMemory memory;
+void CloseLabPrograms(const std::string& runtime) {
+  platform::posix::PosixSharedMemory memory(runtime);
   auto block = memory.OpenOrCreate("QuollEnd", 4);
   if (!block.View) return;
   block.View->Data()[0] = 1;
@@ -43,7 +42,7 @@ class ViewerLinks : public ::testing::Test {
   }
   void TearDown() override {
     run.viewer.reset();
-    CloseLabPrograms();
+    CloseLabPrograms(run.Runtime());
   }
 
   std::vector<std::string> Command(const std::vector<std::string>& args) const {
@@ -127,11 +126,13 @@ TEST_F(ViewerLinks, HistoryListsTheVisitedPagesTitles) {
 
 TEST_F(ViewerLinks, TheLoadingBoxIsOnScreenWhileTheFirstHistoryIsRead) {
   StartViewer();
-  // The history file becomes a pipe: reading it waits until the test writes, which holds the
-  // loader at its start for as long as the test looks at the screen.
-  const fs::path history = run.HistoryFile();
-  fs::remove(history);
-  ASSERT_EQ(mkfifo(history.c_str(), 0600), 0);
+  // A history past its limit: the reading stops at the limit message, which holds the loader
+  // for as long as the test looks at the screen. (The reader takes only a regular file, so a
+  // pipe cannot hold it.)
+  {
+    std::ofstream out(run.HistoryFile(), std::ios::binary | std::ios::trunc);
+    for (int i = 0; i <= 12400; ++i) out << "\"bkf.bk\"\r\n";
+  }
   Click(ToolbarX(5985), kToolbarY);  // History
   // The box stands at a third of the course window's size: grey with its dark text over the
   // light page, about (642, 362) to (961, 453).
@@ -142,21 +143,15 @@ TEST_F(ViewerLinks, TheLoadingBoxIsOnScreenWhileTheFirstHistoryIsRead) {
   const bool drawn = WaitUntil(boxDrawn, 8000);
   Shot("bk_loading_box");
   EXPECT_TRUE(drawn) << "the loading box is not drawn while the history is read";
-  // The reader is waiting on the pipe: the entry goes in, and the history window follows.
-  int fd = -1;
-  WaitUntil([&] { return (fd = open(history.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, 5000);
-  ASSERT_GE(fd, 0) << "the viewer never opened the history";
-  const std::string entry = "\"bkf.bk\"\r\n";
-  EXPECT_EQ(write(fd, entry.data(), entry.size()), static_cast<ssize_t>(entry.size()));
-  close(fd);
-  fs::remove(history);
+  // The limit message is answered; the history window follows.
+  Shell("xdotool key Return >/dev/null 2>&1");
   EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(900, 200), 0x00FFFFFF, 6); }, 10000));
   EXPECT_TRUE(WaitUntil([&] { return !boxDrawn(); }, 3000)) << "the box goes with the loader";
 }
 
 // The named blocks as an outside program sees them.
-std::string HandedPath() {
-  platform::posix::PosixSharedMemory memory;
+std::string HandedPath(const std::string& runtime) {
+  platform::posix::PosixSharedMemory memory(runtime);
   auto block = memory.OpenOrCreate("QuollName", 255);
   if (!block.View) return "";
   const auto* bytes = reinterpret_cast<const char*>(block.View->Data());
@@ -198,7 +193,8 @@ TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheC
   EXPECT_TRUE(WaitUntil(
       [] { return Shell("xdotool search --name '^Quollsim$' >/dev/null 2>&1") == 0; }, 10000));
   EXPECT_EQ(second.WaitExit(15000), 0);
-  EXPECT_EQ(HandedPath(), (run.appData / "Morvane/Quollsim/BK_CKTS/demo.ckt").string());
+  EXPECT_EQ(HandedPath(run.Runtime()),
+            (run.appData / "Morvane/Quollsim/BK_CKTS/demo.ckt").string());
   // The badge's window comes up at its place within about two seconds.
   std::string badge;
   EXPECT_TRUE(WaitUntil([&] { return !(badge = BadgeWindow()).empty(); }, 3000));
@@ -212,7 +208,7 @@ TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheC
   Sleep(500);
   Shot("bk_badge");
   Click(1598 + 89, 32);
-  EXPECT_TRUE(WaitUntil([] { return HandedPath().empty(); }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return HandedPath(run.Runtime()).empty(); }, 3000));
   EXPECT_TRUE(WaitUntil([] { return BadgeWindow().empty(); }, 3000));
   // The course window is back on top of the simulator, with the focus.
   EXPECT_TRUE(PageShown(3000));
@@ -250,7 +246,7 @@ TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
     return text.size() > before && text.find("/c23/v2301.wav", before) != std::string::npos;
   };
   {
-    platform::posix::PosixSharedMemory memory;
+    platform::posix::PosixSharedMemory memory(run.Runtime());
     auto block = memory.OpenOrCreate("BKwav", 255);
     ASSERT_TRUE(block.View);
     // The request as UTF-16LE, blank-padded over the block.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,8 @@ class ViewerRun {
       fs::path(__FILE__).parent_path().parent_path().parent_path();
   static inline const std::string kViewer = std::string(E2E_OUT_DIR) + "/../bin/bk";
 
-  ViewerRun() : appData(fs::temp_directory_path() / ("bk-run-" + std::to_string(getpid()))) {
-    fs::remove_all(appData);
+  // A fresh folder of its own (mkdtemp: no one else can have made it first).
+  ViewerRun() : appData(MakeFolder()) {
     fs::create_directories(appData / "run");
     fs::permissions(appData / "run", fs::perms::owner_all, fs::perm_options::replace);
   }
@@ -50,6 +51,14 @@ class ViewerRun {
   ViewerRun(const ViewerRun&) = delete;
   ViewerRun& operator=(const ViewerRun&) = delete;
 
+  static fs::path MakeFolder() {
+    std::string pattern = (fs::temp_directory_path() / "bk-run-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    // Readable by the course server's workers, which serve a copy of the course from it.
+    fs::permissions(pattern, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    return pattern;
+  }
   static bool ServeCourse() {
     return Shell("bash " + (kSource / "course/serve.sh").string() + " start") == 0;
   }
@@ -58,7 +67,7 @@ class ViewerRun {
     if (const char* run = std::getenv("BK_COURSE_RUN")) return run;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const char* port = std::getenv("BK_COURSE_PORT");
-    return fs::path(runtime ? runtime : "/tmp") /
+    return (runtime ? fs::path(runtime) : fs::path(std::getenv("HOME")) / ".cache/vandor") /
            ("bk-course-" + std::to_string(getuid()) + "-" + (port ? port : "8642"));
   }
   // The server's access log from a mark on; LogMark() is the mark for what comes next.
@@ -81,7 +90,7 @@ class ViewerRun {
   std::vector<std::string> Command(const std::vector<std::string>& env = {},
                                    const std::vector<std::string>& args = {}) const {
     std::vector<std::string> argv = {"env", "APPDATA=" + appData.string(),
-                                     "XDG_RUNTIME_DIR=" + (appData / "run").string(),
+                                     "XDG_RUNTIME_DIR=" + Runtime(),
                                      "ProgramFiles=" + (appData / "programs").string()};
     argv.insert(argv.end(), env.begin(), env.end());
     argv.push_back(kViewer);
@@ -91,6 +100,8 @@ class ViewerRun {
   void Start(const std::vector<std::string>& env = {}) {
     viewer = std::make_unique<ChildProcess>(Command(env));
   }
+  // The viewer's runtime folder, where its instance lock and its blocks lie.
+  std::string Runtime() const { return (appData / "run").string(); }
   fs::path HistoryFile() const { return appData / "Morvane/Vandorix/history.bk"; }
   std::string History() const { return ReadFile(HistoryFile()); }
   bool Logged(const std::string& page, int timeoutMs = 30000) const {
@@ -103,10 +114,11 @@ class ViewerRun {
   std::unique_ptr<ChildProcess> viewer;
 };
 
-// BKwav as an exam program holds it.
+// BKwav as an exam program started with the runtime folder holds it.
 class ExamSide {
  public:
-  ExamSide() : block_(platform::posix::PosixSharedMemory().OpenOrCreate("BKwav", 255)) {}
+  explicit ExamSide(const std::string& runtime)
+      : block_(platform::posix::PosixSharedMemory(runtime).OpenOrCreate("BKwav", 255)) {}
   bool Held() const { return block_.View != nullptr; }
   // The exam's write: the request, blank-padded, all 255 bytes, flushed.
   void Send(const std::string& request) {

@@ -38,6 +38,7 @@ class RecordingPlatform : public TestPlatform {
     ~RecordedBlock() override { p_.Log.push_back("release " + name_); }
     std::uint8_t* Data() override { return inner_->Data(); }
     std::size_t Size() const override { return inner_->Size(); }
+    bool Intact() override { return inner_->Intact(); }
     void Flush(std::size_t bytes) override {
       inner_->Flush(bytes);
       if (auto hook = std::exchange(p_.OnNextFlush, nullptr)) hook();

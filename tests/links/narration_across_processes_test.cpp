@@ -1,4 +1,5 @@
 // A narration request from an exam process to a viewer process over the POSIX blocks.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
@@ -6,7 +7,9 @@
 
 #include "links/narration.h"
 #include "platform/posix/posix_shared_memory.h"
+#include "platform/posix/user_folders.h"
 #include "platform/test/test_platform.h"
+#include "tests/links/block_places.h"
 #include "tests/links/processes.h"
 
 namespace {
@@ -25,11 +28,13 @@ class PosixBlocksPlatform : public platform::test::TestPlatform {
 
 class NarrationAcrossProcesses : public ::testing::Test {
  protected:
-  void TearDown() override { shm_unlink(platform::posix::SharedMemoryName(name_).c_str()); }
+  void TearDown() override { links_test::RemovePlace(place_); }
 
   PosixBlocksPlatform platform_;
   std::string name_ = "BKwavTest" + std::to_string(getpid());
   links::BlockSpec bkwav_{name_.c_str(), 255};
+  platform::posix::BlockPlace place_ =
+      platform::posix::PlaceOfBlock(platform::posix::RuntimeFolder(), name_);
 };
 
 // The exam starts first and writes; a viewer started while the exam holds the block finds the
@@ -52,6 +57,30 @@ TEST_F(NarrationAcrossProcesses, ViewerStartedLaterTakesTheExamsRequest) {
   done.Fire();
   EXPECT_EQ(exam.Wait(), 0);
   EXPECT_TRUE(platform_.Boxes.empty());
+}
+
+// Another process of the user cuts BKwav short while the viewer holds it: the viewer's next poll
+// finds no view instead of dying of SIGBUS, and leaves the block to be opened afresh.
+TEST_F(NarrationAcrossProcesses, ABlockCutShortByAnotherProcessIsGivenUpUntouched) {
+  links::NamedBlock viewer;
+  viewer.Open(bkwav_, "Vandor");
+  ASSERT_TRUE(viewer.HasView());
+  links::SendToViewer(viewer, "v2302");
+  Child cutter([&] {
+    const int fd = links_test::OpenPlace(place_, O_RDWR);
+    return fd >= 0 && ftruncate(fd, 0) == 0 ? 0 : 1;
+  });
+  ASSERT_EQ(cutter.Wait(), 0);
+
+  EXPECT_EQ(links::TakeRequest(viewer), std::nullopt);
+  EXPECT_FALSE(viewer.HasView());
+  links::SendToViewer(viewer, "v2303");  // a write finds nothing to write to either
+  EXPECT_TRUE(platform_.Boxes.empty());
+
+  links::NamedBlock next;  // the next start
+  next.Open(bkwav_, "Vandor");
+  ASSERT_TRUE(next.HasView());
+  EXPECT_EQ(links::TakeRequest(next), std::nullopt) << "a fresh, zeroed block";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The POSIX blocks across real processes: forked children open the same blocks as the test.
+// The blocks across real processes: forked children open the same blocks as the test, in a
+// runtime folder of the user's and under the POSIX names that stand in without one.
 #include "platform/posix/posix_shared_memory.h"
 
 #include <fcntl.h>
@@ -9,8 +10,10 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "tests/links/block_places.h"
 #include "tests/links/processes.h"
 
 namespace {
@@ -18,8 +21,9 @@ namespace {
 using links_test::Child;
 using links_test::Signal;
 using platform::SharedBlockOpen;
+using platform::posix::BlockPlace;
+using platform::posix::PlaceOfBlock;
 using platform::posix::PosixSharedMemory;
-using platform::posix::SharedMemoryName;
 
 constexpr std::size_t kSize = 32;
 // Busy-waits: sleeping cannot place a process within the few microseconds of another's steps.
@@ -29,9 +33,22 @@ void SpinFor(std::chrono::nanoseconds span) {
   }
 }
 
-class PosixSharedMemoryTest : public ::testing::Test {
+enum class Where { RuntimeFolder, PosixNames };
+
+class PosixSharedMemoryTest : public ::testing::TestWithParam<Where> {
  protected:
-  void TearDown() override { shm_unlink(SharedMemoryName(name_).c_str()); }
+  PosixSharedMemoryTest() {
+    if (GetParam() == Where::RuntimeFolder) {
+      std::string pattern = (std::filesystem::temp_directory_path() / "bk-runtime-XXXXXX").string();
+      runtime_ = mkdtemp(pattern.data()) ? pattern : "";  // mode 0700
+    }
+    memory_ = PosixSharedMemory(runtime_);
+    place_ = PlaceOfBlock(runtime_, name_);
+  }
+  void TearDown() override {
+    links_test::RemovePlace(place_);
+    if (!runtime_.empty()) std::filesystem::remove_all(runtime_);
+  }
 
   SharedBlockOpen Open() { return memory_.OpenOrCreate(name_, kSize); }
 
@@ -50,7 +67,7 @@ class PosixSharedMemoryTest : public ::testing::Test {
   }
   // The object as it stands under the name, without joining as a holder; "" when absent.
   std::string Peek() {
-    const int fd = shm_open(SharedMemoryName(name_).c_str(), O_RDONLY, 0);
+    const int fd = links_test::OpenPlace(place_, O_RDONLY);
     if (fd < 0) return "";
     std::string bytes(kSize, '\0');
     const ssize_t got = pread(fd, bytes.data(), kSize, 0);
@@ -58,29 +75,43 @@ class PosixSharedMemoryTest : public ::testing::Test {
     return got == static_cast<ssize_t>(kSize) ? bytes : "";
   }
   bool NameExists() {
-    const int fd = shm_open(SharedMemoryName(name_).c_str(), O_RDONLY, 0);
+    const int fd = links_test::OpenPlace(place_, O_RDONLY);
     if (fd < 0) return false;
     close(fd);
     return true;
   }
 
+  std::string runtime_;
   PosixSharedMemory memory_;
+  // The test's name without the "/" before its place: a block name is one path component.
   std::string name_ = "LinksTest" + std::to_string(getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                      std::to_string(std::hash<std::string>()(
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  BlockPlace place_;
 };
 
-TEST_F(PosixSharedMemoryTest, NameIsPerUser) {
-  EXPECT_EQ(SharedMemoryName("BKwav"), "/BKwav." + std::to_string(getuid()));
+INSTANTIATE_TEST_SUITE_P(Places, PosixSharedMemoryTest,
+                         ::testing::Values(Where::RuntimeFolder, Where::PosixNames),
+                         [](const auto& info) {
+                           return info.param == Where::RuntimeFolder ? "RuntimeFolder"
+                                                                     : "PosixNames";
+                         });
+
+TEST(BlockPlace, AFileInTheRuntimeFolderElseAPosixNamePerUser) {
+  EXPECT_EQ(PlaceOfBlock("/run/user/1000", "BKwav").Path, "/run/user/1000/BKwav");
+  EXPECT_TRUE(PlaceOfBlock("/run/user/1000", "BKwav").IsFile);
+  EXPECT_EQ(PlaceOfBlock("", "BKwav").Path, "/BKwav." + std::to_string(geteuid()));
+  EXPECT_FALSE(PlaceOfBlock("", "BKwav").IsFile);
 }
 
-TEST_F(PosixSharedMemoryTest, NewBlockIsZeroedPrivateAndMappedWhole) {
+TEST_P(PosixSharedMemoryTest, NewBlockIsZeroedPrivateAndMappedWhole) {
   auto block = Open();
   ASSERT_TRUE(block.Mapped);
   ASSERT_NE(block.View, nullptr);
   EXPECT_EQ(block.View->Size(), kSize);
   EXPECT_TRUE(AllZero(block));
 
-  const int fd = shm_open(SharedMemoryName(name_).c_str(), O_RDONLY, 0);
+  const int fd = links_test::OpenPlace(place_, O_RDONLY);
   ASSERT_GE(fd, 0);
   struct stat st {};
   ASSERT_EQ(fstat(fd, &st), 0);
@@ -90,7 +121,7 @@ TEST_F(PosixSharedMemoryTest, NewBlockIsZeroedPrivateAndMappedWhole) {
   EXPECT_EQ(static_cast<std::size_t>(st.st_size), kSize);
 }
 
-TEST_F(PosixSharedMemoryTest, LastHolderToLeaveRemovesTheName) {
+TEST_P(PosixSharedMemoryTest, LastHolderToLeaveRemovesTheName) {
   auto first = Open();
   auto second = Open();  // a second holder, even within one process
   Put(first, 0, "kept");
@@ -101,13 +132,13 @@ TEST_F(PosixSharedMemoryTest, LastHolderToLeaveRemovesTheName) {
   EXPECT_FALSE(NameExists());
 }
 
-TEST_F(PosixSharedMemoryTest, UnusableNameGivesNoMappingAndNoView) {
+TEST_P(PosixSharedMemoryTest, UnusableNameGivesNoMappingAndNoView) {
   auto block = memory_.OpenOrCreate("no/such", kSize);
   EXPECT_FALSE(block.Mapped);
   EXPECT_EQ(block.View, nullptr);
 }
 
-TEST_F(PosixSharedMemoryTest, WriteInOneProcessIsReadInAnother) {
+TEST_P(PosixSharedMemoryTest, WriteInOneProcessIsReadInAnother) {
   auto mine = Open();
   Child writer([&] {
     auto theirs = Open();
@@ -125,7 +156,7 @@ TEST_F(PosixSharedMemoryTest, WriteInOneProcessIsReadInAnother) {
   EXPECT_EQ(reader.Wait(), 0);
 }
 
-TEST_F(PosixSharedMemoryTest, BlockHeldByAnotherProcessKeepsItsContents) {
+TEST_P(PosixSharedMemoryTest, BlockHeldByAnotherProcessKeepsItsContents) {
   Signal written, done;
   Child holder([&] {
     auto theirs = Open();
@@ -143,7 +174,7 @@ TEST_F(PosixSharedMemoryTest, BlockHeldByAnotherProcessKeepsItsContents) {
   EXPECT_FALSE(NameExists());
 }
 
-TEST_F(PosixSharedMemoryTest, BlockWhoseLastHolderDiedIsZeroedForTheNextHolder) {
+TEST_P(PosixSharedMemoryTest, BlockWhoseLastHolderDiedIsZeroedForTheNextHolder) {
   Signal written;
   Child holder([&] {
     auto theirs = Open();
@@ -164,7 +195,7 @@ TEST_F(PosixSharedMemoryTest, BlockWhoseLastHolderDiedIsZeroedForTheNextHolder) 
 
 // Two processes open the block at the same moment and each writes its own byte at once: a
 // late joiner that zeroed the block would wipe the earlier one's byte.
-TEST_F(PosixSharedMemoryTest, SimultaneousOpenersNeverZeroWhatTheOtherWrote) {
+TEST_P(PosixSharedMemoryTest, SimultaneousOpenersNeverZeroWhatTheOtherWrote) {
   for (int round = 0; round < 200; ++round) {
     Signal go, wrote, done;
     auto opener = [&](std::size_t byte) {
@@ -200,7 +231,7 @@ std::chrono::nanoseconds LeaverDelay(int round) {
 
 // One process leaves as the last holder while another joins: the joiner must end up in the
 // block that lives on under the name, never in the one being removed.
-TEST_F(PosixSharedMemoryTest, OpenerRacingTheLastLeaverJoinsTheLiveBlock) {
+TEST_P(PosixSharedMemoryTest, OpenerRacingTheLastLeaverJoinsTheLiveBlock) {
   for (int round = 0; round < 400; ++round) {
     Signal ready, go, wrote, done;
     Child leaver([&] {
@@ -231,6 +262,100 @@ TEST_F(PosixSharedMemoryTest, OpenerRacingTheLastLeaverJoinsTheLiveBlock) {
     ASSERT_EQ(joiner.Wait(), 0);
     ASSERT_FALSE(NameExists()) << "round " << round;
   }
+}
+
+// Holds lock bytes [first, first + count) of fd; false when they are held elsewhere.
+bool HoldLock(int fd, off_t first, off_t count) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = first;
+  lock.l_len = count;
+  return fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// Another user makes an object under the block's POSIX name first (those names lie in a folder
+// every user can write) and holds its locks for ever. Opening never waits on it: in the runtime
+// folder the block is ours as always, and under the POSIX names it is not to be had at once.
+TEST_P(PosixSharedMemoryTest, AnotherUsersObjectUnderOurNameIsNeverWaitedOn) {
+  const auto other = links_test::FindOtherUser();
+  if (!other) GTEST_SKIP() << "acting as another user needs root and the user \"nobody\"";
+  const BlockPlace posixName = PlaceOfBlock("", name_);
+  Signal squatting, done;
+  Child squatter([&] {
+    if (!links_test::BecomeOtherUser(*other)) return 2;
+    const int fd = links_test::OpenPlace(posixName, O_RDWR | O_CREAT | O_EXCL, 0666);
+    if (fd < 0 || fchmod(fd, 0666) != 0 || ftruncate(fd, kSize) != 0) return 3;
+    if (!HoldLock(fd, 0, 2)) return 4;
+    // Nothing of theirs gets into our runtime folder.
+    if (place_.IsFile && links_test::OpenPlace(place_, O_RDWR | O_CREAT) >= 0) return 5;
+    squatting.Fire();
+    return done.Await() ? 0 : 6;
+  });
+  ASSERT_TRUE(squatting.Await());
+  // Opened by a child of ours, so that an open that waited for ever fails the test instead of
+  // hanging it.
+  Signal opened;
+  Child opener([&] {
+    const auto start = std::chrono::steady_clock::now();
+    auto block = Open();
+    const bool quick = std::chrono::steady_clock::now() - start < std::chrono::seconds(1);
+    opened.Fire();
+    const bool expected =
+        GetParam() == Where::RuntimeFolder ? block.View != nullptr : !block.Mapped;
+    return quick && expected ? 0 : 1;
+  });
+  EXPECT_TRUE(opened.Await()) << "the open waits on another user's lock";
+  EXPECT_EQ(opener.Wait(), 0);
+  done.Fire();
+  EXPECT_EQ(squatter.Wait(), 0);
+  links_test::RemovePlace(posixName);
+}
+
+// Even a holder of ours that keeps the gate for ever (hung, or stopped in a debugger) delays an
+// opener only so long; the block is then not to be had, and the program goes on.
+TEST_P(PosixSharedMemoryTest, AGateHeldForEverDelaysAnOpenerOnlySoLong) {
+  Signal holding, done;
+  Child stuck([&] {
+    const int fd = links_test::OpenPlace(place_, O_RDWR | O_CREAT);
+    if (fd < 0 || ftruncate(fd, kSize) != 0 || !HoldLock(fd, 0, 1)) return 2;
+    holding.Fire();
+    return done.Await() ? 0 : 3;
+  });
+  ASSERT_TRUE(holding.Await());
+  Signal opened;
+  Child opener([&] {
+    const auto start = std::chrono::steady_clock::now();
+    auto block = Open();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    opened.Fire();
+    return !block.Mapped && waited >= std::chrono::milliseconds(PosixSharedMemory::kLockWaitMs) ? 0
+                                                                                                : 1;
+  });
+  EXPECT_TRUE(opened.Await()) << "the open waits for ever";
+  EXPECT_EQ(opener.Wait(), 0);
+  done.Fire();
+  EXPECT_EQ(stuck.Wait(), 0);
+}
+
+// Another process of the user cuts the object short: the view says so, before anyone touches
+// memory past the object's end (which kills the process with SIGBUS). A later joiner makes the
+// block whole again.
+TEST_P(PosixSharedMemoryTest, AnObjectCutShortByAnotherProcessIsNoLongerIntact) {
+  auto block = Open();
+  ASSERT_NE(block.View, nullptr);
+  EXPECT_TRUE(block.View->Intact());
+  Child cutter([&] {
+    const int fd = links_test::OpenPlace(place_, O_RDWR);
+    return fd >= 0 && ftruncate(fd, 0) == 0 ? 0 : 1;
+  });
+  ASSERT_EQ(cutter.Wait(), 0);
+  EXPECT_FALSE(block.View->Intact());
+
+  auto joiner = Open();
+  ASSERT_NE(joiner.View, nullptr);
+  EXPECT_TRUE(joiner.View->Intact());
+  EXPECT_TRUE(block.View->Intact());
 }
 
 }  // namespace

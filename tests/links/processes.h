@@ -1,12 +1,16 @@
-// Forked processes and signals between them, for the tests that need real processes.
+// Forked processes and signals between them, and another user to act as, for the tests that
+// need real processes.
 #pragma once
 
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace links_test {
@@ -68,5 +72,22 @@ class Child {
  private:
   pid_t pid_;
 };
+
+// A local user other than the one running the tests, when this process may become one (it
+// runs as root): "nobody", which every system has and which owns nothing of ours.
+struct OtherUser {
+  uid_t Uid;
+  gid_t Gid;
+};
+inline std::optional<OtherUser> FindOtherUser() {
+  if (geteuid() != 0) return std::nullopt;
+  const passwd* entry = getpwnam("nobody");
+  if (!entry || entry->pw_uid == 0) return std::nullopt;
+  return OtherUser{entry->pw_uid, entry->pw_gid};
+}
+// Becomes that user for good; for a forked child only.
+inline bool BecomeOtherUser(const OtherUser& user) {
+  return setgroups(0, nullptr) == 0 && setgid(user.Gid) == 0 && setuid(user.Uid) == 0;
+}
 
 }  // namespace links_test

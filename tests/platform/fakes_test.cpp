@@ -74,11 +74,11 @@ TEST_F(Fakes, FilesNeedTheirFolderAndHonourFailuresAndReadOnly) {
   EXPECT_EQ(files.FolderExists("/home/u/"), Existence::Yes);
   EXPECT_TRUE(files.Append("/home/u/data/history.bk", "a\n"));
   EXPECT_TRUE(files.Append("/home/u/data/history.bk", "b\n"));
-  EXPECT_EQ(files.ReadAll("/home/u/data/history.bk"), "a\nb\n");
+  EXPECT_EQ(files.ReadAll("/home/u/data/history.bk", platform::Links::Follow), "a\nb\n");
   EXPECT_EQ(files.FileExists("/home/u/data"), Existence::No);
   platform.FailingPaths.insert("/home/u/data/history.bk");
   EXPECT_EQ(files.FileExists("/home/u/data/history.bk"), Existence::Error);
-  EXPECT_EQ(files.ReadAll("/home/u/data/history.bk"), std::nullopt);
+  EXPECT_EQ(files.ReadAll("/home/u/data/history.bk", platform::Links::Follow), std::nullopt);
   platform.FailingPaths.clear();
   platform.ReadOnly = true;
   EXPECT_FALSE(files.Append("/home/u/data/history.bk", "c\n"));

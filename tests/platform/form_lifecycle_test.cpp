@@ -1,6 +1,7 @@
 // Loading, showing, activation and unloading of forms, and the end of the process.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -100,3 +101,25 @@ TEST_F(FormLifecycle, AFormShownInTheSameHandlerKeepsTheProcessAlive) {
 }
 
 }  // namespace
+
+// The inner size is the outer size less the frame and caption, never below zero, for any outer
+// size a caller hands over.
+TEST_F(FormLifecycle, InnerSizeFollowsTheOuterSizeOverTheWholeIntRange) {
+  const int frameAndCaption = 8 * 15 + platform.desktop().CaptionHeight() * 15;
+  struct Case {
+    int Outer;
+    int InnerWidth, InnerHeight;
+  };
+  const Case cases[] = {
+      {6000, 6000 - 120, 6000 - frameAndCaption},
+      {100, 0, 0},
+      {INT_MIN, 0, 0},
+      {INT_MAX, INT_MAX - 120, INT_MAX - frameAndCaption},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Outer);
+    first.Move(0, 0, c.Outer, c.Outer);
+    EXPECT_EQ(first.InnerWidth, c.InnerWidth);
+    EXPECT_EQ(first.InnerHeight, c.InnerHeight);
+  }
+}

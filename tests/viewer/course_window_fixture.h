@@ -22,11 +22,12 @@ class CourseWindow : public ::testing::Test {
 
   CourseWindow() { tp.Environment["APPDATA"] = "/home/student/.config"; }
 
-  // A page of the fake course with its links, by page name (links are made absolute).
+  // A page of the fake course with its links, by page name (links without a scheme are made
+  // absolute under the content base).
   void Page(const std::string& name, const std::vector<std::string>& links = {}) {
     std::vector<std::string> absolute;
     for (const auto& l : links)
-      absolute.push_back(l.find("://") == std::string::npos ? kBase + l : l);
+      absolute.push_back(l.find(':') == std::string::npos ? kBase + l : l);
     tp.Web[kBase + name] = {absolute};
   }
 

@@ -71,11 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {100, 760},
                   {1500, 11400, 6700, 4800}},
         PlaceCase{"no number: frame allowance only", 0, 0, {10, 10}, {150, 150, 700, 300}},
-        PlaceCase{"larger than the screen goes negative",
-                  2000,
-                  1200,
-                  {0, 0},
-                  {28800 - 30700 - 200, 16200 - 18300 - 200, 30700, 18300}}));
+        // A size from the command line never exceeds the screen, however large or negative.
+        PlaceCase{"larger than the screen fills it", 2000, 1200, {0, 0}, {0, 0, 28800, 16200}},
+        PlaceCase{"nearly the screen's size keeps to its corner",
+                  1872,
+                  1060,
+                  {5, 5},
+                  {0, 0, 28780, 16200}},
+        PlaceCase{"as large as a number goes",
+                  2147483647,
+                  2147483647,
+                  {1919, 1079},
+                  {0, 0, 28800, 16200}},
+        PlaceCase{
+            "negative beyond the frame allowance", -100, -2147483647, {10, 10}, {150, 150, 0, 0}}));
 
 }  // namespace
 }  // namespace viewer

@@ -7,14 +7,17 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/linux/posix_process.h"
 #include "platform/linux/qt_platform.h"
 #include "platform/linux/web/qt_browser.h"
 
 namespace platform::linux_backend {
 
 void UseWebEngine() {
-  // Chromium refuses to run its sandbox as root; everyone else keeps it.
-  if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  // Chromium refuses to run its sandbox as root; everyone else keeps it, and so do the programs
+  // the viewer starts (the calculator, the lab programs), which would otherwise inherit the
+  // switch.
+  if (geteuid() == 0) SetEnvForThisProcess("QTWEBENGINE_DISABLE_SANDBOX", "1");
   // The web engine reports its set-up (the sandbox, its OpenGL and its switches) at every start;
   // none of it asks anything of the user. QT_LOGGING_RULES still brings it back.
   QLoggingCategory::setFilterRules(
