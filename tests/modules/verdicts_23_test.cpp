@@ -2,6 +2,12 @@
 // notations against the module's key, as the marker marks them.
 #include <gtest/gtest.h>
 
+#include <charconv>
+
+#include "exam/bank.h"
+#include "exam/basic_text.h"
+#include "modules/embedded_resources.h"
+#include "tests/modules/key_draws.h"
 #include "tests/modules/verdicts.h"
 
 namespace modules::keytest {
@@ -46,14 +52,14 @@ TEST(Verdicts23, TypicalAnswers) {
               {20, "48", kWrong, {3}},  // sixteen bits a digit
               {20, "3", kWrong, {3}},
               // BCD: the twelve bits, with or without the blanks between the groups.
-              {22, "100001011001", kRight, {8, 5, 9}},
-              {22, "1000 0101 1001", kRight, {8, 5, 9}},
-              {22, "1101011011", kWrong, {8, 5, 9}},    // 859 in plain binary
-              {22, "1101011010", kWrong, {8, 5, 9}},    // and with its last bit wrong
-              {22, "100001011000", kWrong, {8, 5, 9}},  // the last digit's group wrong
-              {22, "100101011000", kWrong, {8, 5, 9}},  // the groups in reverse order
-              {22, "35B", kWrong, {8, 5, 9}},           // hexadecimal
-              {22, "859", kWrong, {8, 5, 9}},
+              {22, "100101111000", kRight, {9, 7, 8}},
+              {22, "1001 0111 1000", kRight, {9, 7, 8}},
+              {22, "1111010010", kWrong, {9, 7, 8}},    // 978 in plain binary
+              {22, "1111010011", kWrong, {9, 7, 8}},    // and with its last bit wrong
+              {22, "100101111001", kWrong, {9, 7, 8}},  // the last digit's group wrong
+              {22, "100001111001", kWrong, {9, 7, 8}},  // the groups in reverse order
+              {22, "3D2", kWrong, {9, 7, 8}},           // hexadecimal
+              {22, "978", kWrong, {9, 7, 8}},
               {25, "K", kRight, {75}},
               {25, "L", kWrong, {75}},
               {25, "75", kWrong, {75}},
@@ -92,6 +98,9 @@ TEST(Verdicts23, TypicalAnswers) {
               {56, "SR latch", kRight},
               {56, "S-R latch", kRight},
               {56, "flip-flop", kRight},
+              {56, "flipflop", kRight},
+              {56, "a bistable", kRight},
+              {56, "astable", kWrong},
               {56, "counter", kWrong},
               {56, "half adder", kWrong},
               {59, "10", kRight, {160}},
@@ -101,6 +110,33 @@ TEST(Verdicts23, TypicalAnswers) {
               {60, "0.05", kWrong, {20}},  // in microseconds
               {60, "20", kWrong, {20}},
           });
+}
+
+// The usual BCD mistake is the whole number in plain binary, written in groups of four bits as
+// BCD is; the matching takes any one group of the key as right, so no drawn number may share a
+// group with its plain binary.
+TEST(Verdicts23, BcdRefusesPlainBinaryInGroupsOfFour) {
+  const auto spec = exam::Trim(
+      modules::BankResources(23)->String(exam::EntryId(22, exam::entry::Vars)).value_or(""));
+  std::vector<Verdict> rows;
+  for (const auto& draw : Draws(VariableValues(spec))) {
+    ASSERT_EQ(draw.size(), 3u);
+    int number = 0;
+    for (const auto& digit : draw) {
+      int value = 0;
+      std::from_chars(digit.data(), digit.data() + digit.size(), value);
+      number = 10 * number + value;
+    }
+    std::string bits;
+    for (int bit = 11; bit >= 0; --bit) {
+      bits += (number >> bit & 1) ? '1' : '0';
+      if (bit % 4 == 0 && bit > 0) bits += ' ';
+    }
+    const auto vars = ReadBack(draw);
+    rows.push_back({22, bits, kWrong, vars});
+    rows.push_back({22, bits.substr(bits.find('1')), kWrong, vars});  // leading zeros left out
+  }
+  ExpectVerdicts(23, rows);
 }
 
 TEST(Verdicts23, MisconceptionsOverTheWholeRange) {
