@@ -209,8 +209,6 @@ TEST_F(WindowManager, ASecondStartBringsBackAMinimizedCourseWindow) {
 }
 
 TEST_F(WindowManager, AnExamStartedWhileAnotherModulesExamIsMinimizedClosesThatExamAlone) {
-  GTEST_SKIP() << "pending the fix of issue 18: the close request goes to the active window, "
-                  "not to the minimized exam";
   ChildProcess bystander({E2E_APP, "peer", "BYSTANDER"});
   ASSERT_NE(bystander.WaitFor("ready", 20000), "");
   QuizRun first, second;
