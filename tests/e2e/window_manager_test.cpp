@@ -160,6 +160,11 @@ TEST_F(WindowManager, TheBadgeStaysAboveALabProgramActivatedAfterItWithoutTaking
   const fs::path programs = run.appData / "programs";
   fs::create_directories(programs / "Morvane/Quollsim");
   fs::create_symlink(LAB_STANDIN, programs / "Morvane/Quollsim/quoll");
+  // The stand-in outlives the viewer; left running it would hold the test runner's output open.
+  struct EndStandIn {
+    std::string pattern;
+    ~EndStandIn() { Shell("pkill -f '" + pattern + "'"); }
+  } endStandIn{(programs / "Morvane/Quollsim/[q]uoll").string()};
   const WindowId bk = StartViewer();
   ASSERT_NE(bk, 0u);
   ChildProcess handoff(run.Command({}, {"lab0501.ckt"}));
