@@ -55,24 +55,28 @@ class ViewerLinks : public ::testing::Test {
     Sleep(500);
   }
 
+  // Opens Search and types into its box (an xdotool command) until the one page holding the
+  // word fills the first row of the results. The window may take its first keys before it is
+  // ready for them, so the typing is done afresh a few times.
+  static bool SearchUntilListed(const std::string& typing) {
+    Click(ToolbarX(2025), kToolbarY);  // Search
+    // The search window's text box, white on the grey window.
+    if (!WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000)) return false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Click(290, 52);
+      Shell(typing);
+      if (WaitUntil([] { return DarkPixels(30, 114, 600, 14) > 30; }, 4000)) return true;
+    }
+    return false;
+  }
+
   ViewerRun run;
 };
 
 TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseWindow) {
   StartViewer();
-  Click(ToolbarX(2025), kToolbarY);  // Search
-  // The search window's text box, white on the grey window.
-  ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000));
-  // The one page holding the word fills the first row of the results. The window may take
-  // its first keys before it is ready for them, so the search is typed afresh a few times.
-  const auto firstRow = [] { return DarkPixels(30, 114, 600, 14); };
-  bool listed = false;
-  for (int attempt = 0; attempt < 3 && !listed; ++attempt) {
-    Click(290, 52);
-    Shell("xdotool key ctrl+a BackSpace && xdotool type --delay 80 binary && xdotool key Return");
-    listed = WaitUntil([&] { return firstRow() > 30; }, 4000);
-  }
-  ASSERT_TRUE(listed);
+  ASSERT_TRUE(SearchUntilListed(
+      "xdotool key ctrl+a BackSpace && xdotool type --delay 80 binary && xdotool key Return"));
   EXPECT_EQ(DarkPixels(30, 130, 600, 14), 0) << "a single result";
   Shot("bk_search");
   Click(90, 120, 2);
@@ -83,17 +87,10 @@ TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseW
 
 TEST_F(ViewerLinks, TheSearchBoxSearchesForTheWordAsEditedInTheMiddle) {
   StartViewer();
-  Click(ToolbarX(2025), kToolbarY);  // Search
-  ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000));
   // "bnary", the missing letter put in after the "b", and an Alt+Z on the way that must type
   // nothing: only "binary" finds its page.
-  const auto firstRow = [] { return DarkPixels(30, 114, 600, 14); };
-  bool listed = false;
-  for (int attempt = 0; attempt < 3 && !listed; ++attempt) {
-    Click(290, 52);
-    Shell("xdotool key --delay 80 ctrl+a BackSpace b n a r y Left Left Left Left i alt+z Return");
-    listed = WaitUntil([&] { return firstRow() > 30; }, 4000);
-  }
+  const bool listed = SearchUntilListed(
+      "xdotool key --delay 80 ctrl+a BackSpace b n a r y Left Left Left Left i alt+z Return");
   Shot("bk_search_edited");
   ASSERT_TRUE(listed) << "nothing found";
   Click(90, 120, 2);
