@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The course tables and the finding windows' searches on 12,400-row tables (bench/finding_bench),
-# each beside its plain in-memory floor; medians of REPS repetitions (default 9). Figures only.
+# each beside its plain in-memory floor; medians of REPS repetitions (default 9). BK_BENCH_CPUS
+# (a CPU list for taskset, say 6) runs the benchmark there; the build keeps the script's cores.
+# Figures only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BK_BENCH_BUILD:-build-rel}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "${BK_BENCH_JOBS:-3}" --target finding_bench >/dev/null
-"$build/bench/finding_bench" --benchmark_repetitions="${REPS:-9}" \
+pinned=()
+if [ -n "${BK_BENCH_CPUS:-}" ]; then pinned=(taskset -c "$BK_BENCH_CPUS"); fi
+"${pinned[@]}" "$build/bench/finding_bench" --benchmark_repetitions="${REPS:-9}" \
   --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
   awk -F, '/_median"/ {
       name = $1; gsub(/"|_median/, "", name)
@@ -19,5 +23,6 @@ cmake --build "$build" -j "${BK_BENCH_JOBS:-3}" --target finding_bench >/dev/nul
         printf "%-18s %12.3f %12.3f %8.2f\n", order[i], t[order[i], 0], t[order[i], 1],
                t[order[i], 0] / t[order[i], 1]
     }'
-echo "machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)," \
+echo "machine: $(nproc --all) cores${BK_BENCH_CPUS:+ (measured on CPUs $BK_BENCH_CPUS)}," \
+  "$(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)," \
   "build $build ($(awk -F= '/^CMAKE_BUILD_TYPE/ {print $2}' "$build/CMakeCache.txt"))"
