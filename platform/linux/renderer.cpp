@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +15,7 @@
 #include "platform/linux/canvas_painter.h"
 #include "platform/linux/embedded_widget.h"
 #include "platform/linux/key_codes.h"
+#include "platform/linux/list_box_model.h"
 #include "platform/linux/option_style.h"
 #include "platform/linux/qt_fonts.h"
 #include "platform/linux/qt_loop.h"
@@ -444,17 +445,23 @@ QWidget* Renderer::CreateWidget(FormView& view, ui::Control& c, bool& owned) {
       return link->Widget();
     }
     case ui::Kind::ListBox: {
-      auto* l = new QListWidget(parent);
+      auto* l = new QListView(parent);
+      l->setModel(new ListBoxModel(l));
+      l->setSelectionMode(QAbstractItemView::SingleSelection);
       // Items are single lines in one font: rows of one height, laid out without measuring each
       // (a list box has no horizontal scroll bar, so the widest item need not be known).
       l->setUniformItemSizes(true);
       l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      QObject::connect(l, &QListWidget::currentRowChanged, this, [this, form, control](int row) {
-        if (!ControlAlive(form, control)) return;
-        if (static_cast<ui::ListBox*>(control)->ListIndex() == row) return;
-        Deliver(
-            [control, row] { ui::input::ListSelected(static_cast<ui::ListBox&>(*control), row); });
-      });
+      QObject::connect(l->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                       [this, form, control, l](const QModelIndex& current) {
+                         // The sync's own changes of the rows and the current row.
+                         if (l->signalsBlocked() || !ControlAlive(form, control)) return;
+                         const int row = current.row();
+                         if (static_cast<ui::ListBox*>(control)->ListIndex() == row) return;
+                         Deliver([control, row] {
+                           ui::input::ListSelected(static_cast<ui::ListBox&>(*control), row);
+                         });
+                       });
       return l;
     }
     case ui::Kind::PictureBox:
@@ -572,21 +579,19 @@ void Renderer::SyncControl(FormView& view, ui::Control& c, ControlView& cv) {
     }
     case ui::Kind::ListBox: {
       auto& list = static_cast<ui::ListBox&>(c);
-      auto* l = static_cast<QListWidget*>(w);
+      auto* l = static_cast<QListView*>(w);
+      auto* model = static_cast<ListBoxModel*>(l->model());
       QSignalBlocker block(l);
       if (colorsChanged) SetColors(l, QPalette::Base, QPalette::Text, c.BackColor, c.ForeColor);
       if (first || list.ItemsRevision() != cv.ItemsRevision) {
-        // One insertion of all rows: added one by one, each row would make the view lay out
+        // All rows replaced in one step: inserted one by one, each would make the view lay out
         // again, which costs more than the rest of a search.
-        QStringList items;
-        items.reserve(list.ListCount());
-        for (const auto& item : list.Items()) items.append(ToQString(item));
-        l->clear();
-        l->addItems(items);
+        model->SetItems(list.Items());
         cv.ItemsRevision = list.ItemsRevision();
       }
-      if (l->currentRow() != list.ListIndex()) {
-        l->setCurrentRow(list.ListIndex());
+      if (l->currentIndex().row() != list.ListIndex()) {
+        l->selectionModel()->setCurrentIndex(model->index(list.ListIndex()),
+                                             QItemSelectionModel::ClearAndSelect);
         if (list.ListIndex() < 0) l->clearSelection();
       }
       break;
