@@ -10,14 +10,19 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "${BK_BENCH_JOBS:-3}" --target finding_bench >/dev/null
 pinned=()
 if [ -n "${BK_BENCH_CPUS:-}" ]; then pinned=(taskset -c "$BK_BENCH_CPUS"); fi
+# The repetitions of all benchmarks are run in a random interleaving, so that a change of the
+# machine's load meets the real functions and their floors alike; rows in the benchmark's order.
+order=$("$build/bench/finding_bench" --benchmark_list_tests | grep -v 'Floor$' | tr '\n' ' ')
 "${pinned[@]}" "$build/bench/finding_bench" --benchmark_repetitions="${REPS:-9}" \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-  awk -F, '/_median"/ {
+  awk -F, -v names="$order" '/_median"/ {
       name = $1; gsub(/"|_median/, "", name)
       floor = sub(/Floor$/, "", name)
-      t[name, floor] = $3; if (!floor) order[++n] = name
+      t[name, floor] = $3
     }
     END {
+      n = split(names, order, " ")
       printf "%-18s %12s %12s %8s   (medians, ms)\n", "", "real", "floor", "ratio"
       for (i = 1; i <= n; i++)
         printf "%-18s %12.3f %12.3f %8.2f\n", order[i], t[order[i], 0], t[order[i], 1],
