@@ -235,6 +235,20 @@ TEST_F(WindowManager, ASecondStartBringsBackAMinimizedCourseWindow) {
       << "the course window restored and active";
 }
 
+// Found by its own title, as the exam finds a calculator, rather than by an application title.
+TEST_F(WindowManager, ActivationByTitleBringsBackAMinimizedWindowOfAnotherProgram) {
+  ChildProcess peer({E2E_APP, "peer", "PEERAPP"});
+  ASSERT_NE(peer.WaitFor("ready", 20000), "");
+  const WindowId window = WaitForWindow("Peer Window");
+  ASSERT_NE(window, 0u);
+  Shell("xdotool windowminimize " + std::to_string(window));
+  ASSERT_TRUE(WaitUntil([&] { return Minimized(window); }, 5000));
+  ChildProcess activator({E2E_APP, "bring", "peer wind"});
+  EXPECT_EQ(activator.WaitFor("activated", 20000), "activated 1");
+  EXPECT_TRUE(WaitUntil([&] { return !Minimized(window) && ActiveWindow() == window; }, 5000))
+      << "the peer's window restored and active";
+}
+
 TEST_F(WindowManager, AnExamStartedWhileAnotherModulesExamIsMinimizedClosesThatExamAlone) {
   ChildProcess bystander({E2E_APP, "peer", "BYSTANDER"});
   ASSERT_NE(bystander.WaitFor("ready", 20000), "");
