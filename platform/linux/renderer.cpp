@@ -90,7 +90,7 @@ struct Renderer::FormView {
   std::unique_ptr<FormWindow> Window;
   std::map<ui::Control*, ControlView> Controls;
   bool GeometryApplied = false;
-  QRect Applied;  // client rectangle last given to the window
+  QRect Applied;  // outer corner and client size last given to or seen from the window
   ui::WindowState State = ui::WindowState::Normal;
   bool FlagsApplied = false;
   Qt::WindowFlags Flags;
@@ -284,27 +284,44 @@ void Renderer::ApplyFlags(FormView& view) {
   if (wasVisible) view.GeometryApplied = false;
 }
 
+// A form's Left and Top are where its frame's outer corner stands, wherever the window is.
+void Renderer::PlaceWindow(FormWindow& w, const QPoint& outer, const QSize& inner) {
+  QWindow* native = w.testAttribute(Qt::WA_WState_Created) ? w.windowHandle() : nullptr;
+  if (w.isVisible() || !native) {
+    // Qt places a shown window by the frame it knows, and a window not yet created by the
+    // frame the window manager will give it.
+    w.resize(inner);
+    w.move(outer);
+    return;
+  }
+  // A hidden window has lost its frame: Qt would put its client area where the frame belongs.
+  // Asked by its frame position, the window manager frames it there when it shows; with none
+  // running, the window goes there as it is.
+  w.setGeometry(QRect(outer, inner));  // hidden: only the widget's record, kept in step
+  native->resize(inner);
+  native->setFramePosition(outer);
+}
+
 void Renderer::ApplyGeometry(FormView& view) {
   ui::Form& f = *view.Form;
   FormWindow& w = *view.Window;
   bool fixed = f.BorderStyle == ui::Border::FixedSingle || f.BorderStyle == ui::Border::FixedDialog;
-  QRect client(f.Left / kTw, f.Top / kTw, std::max(1, f.InnerWidth / kTw),
+  QRect wanted(f.Left / kTw, f.Top / kTw, std::max(1, f.InnerWidth / kTw),
                std::max(1, f.InnerHeight / kTw));
   view.Applying = true;
   if (f.State() == ui::WindowState::Normal) {
-    if (!view.GeometryApplied || client != view.Applied || view.State != f.State()) {
+    if (!view.GeometryApplied || wanted != view.Applied || view.State != f.State()) {
       if (w.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
         w.setWindowState(Qt::WindowNoState);
       }
       if (fixed) {
-        w.setFixedSize(client.size());
+        w.setFixedSize(wanted.size());
       } else {
         w.setMinimumSize(0, 0);
         w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w.resize(client.size());
       }
-      w.move(client.topLeft());
-      view.Applied = client;
+      PlaceWindow(w, wanted.topLeft(), wanted.size());
+      view.Applied = wanted;
     }
   } else if (f.State() != view.State || !view.GeometryApplied) {
     if (f.State() == ui::WindowState::Maximized) {
@@ -342,7 +359,7 @@ void Renderer::ShowWindow(FormView& view) {
       const int width = (normal.Width - (f.Width - f.InnerWidth)) / kTw;
       const int height = (normal.Height - (f.Height - f.InnerHeight)) / kTw;
       if (width > 0 && height > 0)
-        view.Window->setGeometry(normal.Left / kTw, normal.Top / kTw, width, height);
+        PlaceWindow(*view.Window, {normal.Left / kTw, normal.Top / kTw}, {width, height});
       view.Window->showMaximized();
       if (WindowManagerRunning && !WindowManagerRunning()) {
         QScreen* s = QGuiApplication::primaryScreen();
@@ -768,16 +785,17 @@ void Renderer::WindowGeometryChanged(ui::Form& form) {
     outer = {g.x() * kTw, g.y() * kTw, innerW + (form.Width - form.InnerWidth),
              innerH + (form.Height - form.InnerHeight)};
   }
+  const QRect seen(frame.topLeft(), g.size());  // in the terms of Applied
   bool sizeChanged = g.width() != form.InnerWidth / kTw || g.height() != form.InnerHeight / kTw ||
                      state != form.State();
   if (sizeChanged) {
-    view->Applied = g;
+    view->Applied = seen;
     view->State = state;
     Deliver([f = &form, state, outer, innerW, innerH] {
       ui::input::Resized(*f, state, outer, innerW, innerH);
     });
-  } else if (state == ui::WindowState::Normal && g.topLeft() != view->Applied.topLeft()) {
-    view->Applied = g;
+  } else if (state == ui::WindowState::Normal && seen.topLeft() != view->Applied.topLeft()) {
+    view->Applied = seen;
     form.ReportGeometry(state, {outer.Left, outer.Top, form.Width, form.Height}, form.InnerWidth,
                         form.InnerHeight);
   }
