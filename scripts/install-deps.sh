@@ -7,10 +7,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libqt6multimediawidgets6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  libx11-dev libxtst-dev fonts-liberation iproute2 locales
+  libx11-dev libxcb1-dev libxtst-dev fonts-liberation iproute2 locales faketime
   xvfb xauth x11-utils x11-apps imagemagick xdotool python3
   nginx-light curl ffmpeg sox
-  openbox cups printer-driver-cups-pdf poppler-utils mate-calc
+  openbox cups libcups2-dev printer-driver-cups-pdf poppler-utils mate-calc
 )
 
 missing=()

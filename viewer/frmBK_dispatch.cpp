@@ -1,5 +1,6 @@
 // The dispatch of every document that finishes loading in the course window's browser, the
 // redirect of module pages to their size variant, and the history log.
+#include "platform/code_page.h"
 #include "platform/services/services.h"
 #include "viewer/forms.h"
 #include "viewer/frmBK.h"
@@ -64,7 +65,10 @@ void frmBK::RecordTargets() {
 }
 
 void frmBK::LogPage() {
-  platform::Current().files().Append(DataDir + "history.bk", "\"" + CurPage + "\"\r\n");
+  // The browser's address is UTF-8; the history is read against the course tables, so it is
+  // kept in their code page.
+  platform::Current().files().Append(DataDir + "history.bk",
+                                     "\"" + platform::ToCodePage(CurPage) + "\"\r\n");
 }
 
 void frmBK::OpenSizedPage(const std::string& stem) {

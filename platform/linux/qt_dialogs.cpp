@@ -1,15 +1,16 @@
 #include "platform/linux/qt_dialogs.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "platform/linux/focus_arrivals.h"
 #include "platform/linux/qt_fonts.h"
 
 namespace platform::linux_backend {
@@ -55,24 +56,6 @@ QMessageBox::Icon IconOf(int flags) {
 
 ui::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-// Runs an action each time the watched window takes the activation.
-class OnActivation : public QObject {
- public:
-  OnActivation(QObject* watched, std::function<void()> action)
-      : QObject(watched), action_(std::move(action)) {
-    watched->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) action_();
-    return false;
-  }
-
- private:
-  std::function<void()> action_;
-};
-
 }  // namespace
 
 QtDialogs::QtDialogs(std::function<QWidget*(const ui::Form*)> windowOf)
@@ -95,6 +78,7 @@ int QtDialogs::MsgBox(const MsgBoxRequest& request) {
   }
 
   QPointer<QWidget> ownerGuard(owner);
+  std::optional<FocusArrivals> placeOnActivation;
   if (request.Place) {
     BoxPlacement place = request.Place;
     auto placeBox = [&box, ownerGuard, place] {
@@ -109,7 +93,7 @@ int QtDialogs::MsgBox(const MsgBoxRequest& request) {
     box.adjustSize();
     placeBox();
     QTimer::singleShot(0, &box, placeBox);
-    new OnActivation(&box, placeBox);
+    placeOnActivation.emplace(&box, placeBox);
   }
   if (request.Buttons & ui::mb::SetForeground) {
     QTimer::singleShot(0, &box, [&box] {

@@ -55,10 +55,20 @@ TextBoxLink* TextBoxLink::Of(QWidget* widget) {
   return widget ? widget->findChild<TextBoxLink*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-QString TextBoxLink::WidgetText() const { return line_ ? line_->text() : plain_->toPlainText(); }
+QString TextBoxLink::Shown(QString model) const {
+  return plain_ ? model.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : model;
+}
+
+QString TextBoxLink::Model(QString shown) const {
+  return plain_ ? shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n")) : shown;
+}
+
+QString TextBoxLink::ShownText() const { return line_ ? line_->text() : plain_->toPlainText(); }
+
+QString TextBoxLink::WidgetText() const { return Model(ShownText()); }
 
 TextBoxLink::Selection TextBoxLink::WidgetSelection() const {
-  const QString text = WidgetText();
+  const QString shown = ShownText();
   int start = 0, end = 0;
   if (line_) {
     start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
@@ -68,13 +78,21 @@ TextBoxLink::Selection TextBoxLink::WidgetSelection() const {
     start = c.selectionStart();
     end = c.selectionEnd();
   }
-  const int first = CharsBefore(text, start);
-  return {first, CharsBefore(text, end) - first};
+  // Counted in the model's characters: a line break the widget shows is the model's CR LF.
+  const auto modelChars = [&](int utf16) {
+    const QString before = Model(shown.left(utf16));
+    return CharsBefore(before, static_cast<int>(before.size()));
+  };
+  const int first = modelChars(start);
+  return {first, modelChars(end) - first};
 }
 
 void TextBoxLink::ShowSelection(const QString& text, Selection s) {
-  const int start = Utf16Before(text, s.Start);
-  const int end = Utf16Before(text, s.Start + s.Length);
+  const auto shownAt = [&](int chars) {
+    return static_cast<int>(Shown(text.left(Utf16Before(text, chars))).size());
+  };
+  const int start = shownAt(s.Start);
+  const int end = shownAt(s.Start + s.Length);
   if (line_) {
     line_->setSelection(start, end - start);
     return;
@@ -104,9 +122,9 @@ void TextBoxLink::Sync(const ui::TextBox& box) {
     lockApplied_ = true;
   }
   const QString text = ToQString(box.Text());
-  if (WidgetText() != text) {
+  if (ShownText() != Shown(text)) {
     if (line_) line_->setText(text);
-    if (plain_) plain_->setPlainText(text);
+    if (plain_) plain_->setPlainText(Shown(text));
     showSelection = true;
   }
   const Selection model{box.SelStart, box.SelLength};

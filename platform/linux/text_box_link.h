@@ -36,6 +36,11 @@ class TextBoxLink : public QObject {
     int Start = -1, Length = -1;  // characters
     bool operator==(const Selection&) const = default;
   };
+  // A multi-line widget keeps one character for a line break, which the model writes CR LF:
+  // the model's text as the widget shows it, and the widget's text in the model's form.
+  QString Shown(QString model) const;
+  QString Model(QString shown) const;
+  QString ShownText() const;
   QString WidgetText() const;
   Selection WidgetSelection() const;
   void ShowSelection(const QString& text, Selection s);

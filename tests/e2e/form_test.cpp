@@ -221,6 +221,38 @@ TEST_F(FormTest, WindowResizeRaisesResizeWithTheNewInnerSize) {
   EXPECT_NE(app.WaitFor("Resize 9000 6000", 5000), "");
 }
 
+// A multi-line box shows its text's CR LF as one line break; the caret and the selection are
+// counted, and typed text comes back, in the text's own characters, CR and LF both.
+TEST(MultiLineTextBox, KeepsTheLineBreakOfItsTextAsCrLf) {
+  ChildProcess app({E2E_APP, "lines"});
+  ASSERT_NE(app.WaitFor("ready", 20000), "");
+  const std::string box =
+      std::to_string(ScreenX(kTextLeft + 300)) + " " + std::to_string(ScreenY(kTextTop + 150));
+  ASSERT_TRUE(
+      WaitUntil([&] { return Shell("xdotool mousemove --sync " + box + " click 1") == 0; }, 5000));
+  struct Case {
+    std::string keys, change, selection;
+  };
+  const std::vector<Case> cases = {
+      {"ctrl+End", "", "6 0"},
+      {"Home", "", "4 0"},
+      {"shift+Up", "", "0 4"},
+      {"ctrl+End shift+Left shift+Left shift+Left", "", "2 4"},
+      {"ctrl+End X", "ab<CR><LF>cdX", "7 0"},
+  };
+  for (const Case& c : cases) {
+    const std::size_t from = app.Lines().size();
+    Shell("xdotool key --delay 60 " + c.keys + " sleep 0.2 key F3");
+    const std::string selection = app.WaitFor("Selection", 5000);
+    std::string change;
+    for (std::size_t i = from; i < app.Lines().size(); ++i) {
+      if (app.Lines()[i].rfind("Change ", 0) == 0) change = app.Lines()[i].substr(7);
+    }
+    EXPECT_EQ(change, c.change) << c.keys;
+    EXPECT_EQ(selection, "Selection " + c.selection) << c.keys;
+  }
+}
+
 TEST(MaximizedFormTest, FillsTheScreenWithoutAWindowManager) {
   ChildProcess app({E2E_APP, "maximized"});
   // The inner area is the whole 1920 x 1080 screen (no caption bar without a window manager).

@@ -54,16 +54,17 @@ TEST(MsgBoxTest, OpensAtItsPlaceWithTimersTickingUnderneath) {
     ASSERT_NE(other.WaitFor("ready", 20000), "");
     const std::string otherWindow =
         FirstWord(Output("xdotool search --sync --name '^Peer Window$'"));
-    Shell("xdotool windowfocus --sync " + box + " windowmove --sync " + box + " 700 500");
+    // The box takes the activation from the other program (and its place) before it is moved.
+    Shell("xdotool windowfocus --sync " + box);
+    Sleep(300);
+    Shell("xdotool windowmove --sync " + box + " 700 500");
     const std::string moved = BoxWhere([&](const std::string& p) { return p != placed; });
     EXPECT_NE(moved, placed);
     Sleep(300);
     EXPECT_EQ(BoxPosition(), moved) << "no activation change, no new place";
-    // Away for a moment, as a person switches programs (a bounce of the focus within a few
-    // milliseconds is no change of activation for the toolkit).
-    Shell("xdotool windowfocus --sync " + otherWindow);
-    Sleep(500);
-    Shell("xdotool windowfocus --sync " + box);
+    // Away and back at once, as a person flicks to another program and back: quicker than
+    // the program reads its events, yet two changes of activation.
+    Shell("xdotool windowfocus --sync " + otherWindow + " windowfocus --sync " + box);
     EXPECT_EQ(BoxWhere([&](const std::string& p) { return p == placed; }), placed);
   }
   Shell("xdotool windowfocus --sync " + box);

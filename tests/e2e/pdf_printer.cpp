@@ -22,7 +22,10 @@ PdfPrinter::PdfPrinter() {
     return;
   }
   const fs::path root = folder_.Path();
-  for (const char* dir : {"conf", "spool", "cache", "state", "tmp", "log", "out"})
+  // No temporary folder of ours: the scheduler makes its own in the spool folder, writable by
+  // the filters, which run as another user than root (a folder made here is not, and every
+  // job then comes out as a blank page).
+  for (const char* dir : {"conf", "spool", "cache", "state", "log", "out"})
     fs::create_directories(root / dir);
   // Where this printer's PDFs go, each named after its job so none overwrites another.
   const std::string instance = "test" + std::to_string(getpid());
@@ -31,6 +34,9 @@ PdfPrinter::PdfPrinter() {
   fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   std::ofstream(root / "conf/cupsd.conf") << "Listen " << Server() << "\n"
                                           << "LogLevel warn\n"
+                                             // The documents that programs send stay for the
+                                             // tests to read.
+                                             "PreserveJobFiles Yes\n"
                                              "WebInterface No\n"
                                              "Browsing Off\n"
                                              "<Location />\n  Order allow,deny\n  Allow all\n"
@@ -38,10 +44,9 @@ PdfPrinter::PdfPrinter() {
   std::ofstream(root / "conf/cups-files.conf")
       << "ServerRoot " << (root / "conf").string() << "\nRequestRoot " << (root / "spool").string()
       << "\nCacheDir " << (root / "cache").string() << "\nStateDir " << (root / "state").string()
-      << "\nTempDir " << (root / "tmp").string() << "\nErrorLog "
-      << (root / "log/error_log").string() << "\nAccessLog " << (root / "log/access_log").string()
-      << "\nPageLog " << (root / "log/page_log").string() << "\nPrintcap "
-      << (root / "printcap").string()
+      << "\nErrorLog " << (root / "log/error_log").string() << "\nAccessLog "
+      << (root / "log/access_log").string() << "\nPageLog " << (root / "log/page_log").string()
+      << "\nPrintcap " << (root / "printcap").string()
       << "\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nSystemGroup root\n";
   scheduler_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"cupsd", "-f", "-c", (root / "conf/cupsd.conf").string(), "-s",
@@ -75,6 +80,17 @@ std::set<fs::path> PdfPrinter::Pdfs() const {
   for (const auto& entry : fs::directory_iterator(fs::path(folder_.Path()) / "out", ec))
     if (entry.path().extension() == ".pdf") pdfs.insert(entry.path());
   return pdfs;
+}
+
+fs::path PdfPrinter::SentDocument(const fs::path& pdf) const {
+  // The PDFs are named job_<job number>-<title>.pdf, the kept documents d<5-digit job>-001.
+  const std::string name = pdf.filename().string();
+  const std::size_t digits = name.find_first_not_of("0123456789", 4);
+  if (name.rfind("job_", 0) != 0 || digits == 4 || digits == std::string::npos) return {};
+  std::string job = name.substr(4, digits - 4);
+  job.insert(0, job.size() < 5 ? 5 - job.size() : 0, '0');
+  const fs::path document = fs::path(folder_.Path()) / "spool" / ("d" + job + "-001");
+  return fs::exists(document) ? document : fs::path();
 }
 
 fs::path PdfPrinter::NextPdf(int timeoutMs) {

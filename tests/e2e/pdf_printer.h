@@ -28,6 +28,10 @@ class PdfPrinter {
   std::string Server() const { return folder_.Path() + "/cups.sock"; }
   // A PDF printed since the last call, complete; empty when none comes within the time.
   std::filesystem::path NextPdf(int timeoutMs);
+  // The document a program sent for the job that came out as pdf, as the scheduler received it;
+  // empty when there is none. The printer turns documents into PostScript and back, which
+  // keeps their look but not always their text.
+  std::filesystem::path SentDocument(const std::filesystem::path& pdf) const;
 
  private:
   std::set<std::filesystem::path> Pdfs() const;

@@ -23,6 +23,14 @@ constexpr int kPrintLeft = 1035, kHelpLeft = 7965;
 // The end of the legend's first line of text, where the contents page has nothing.
 int LegendText() { return DarkPixels(400, 125, 240, 14); }
 
+// The dark pixels of a PDF's first page at 48 dots per inch: its text and lines.
+int InkPixels(const std::string& pdf) {
+  return std::atoi(
+      Output("pdftoppm -r 48 -singlefile -gray '" + pdf + "' 2>/dev/null | " +
+             "convert pgm:- -threshold 70% -negate -format '%[fx:round(mean*w*h)]' info:")
+          .c_str());
+}
+
 class Print : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(ViewerRun::ServeCourse()); }
@@ -42,8 +50,6 @@ class Print : public ::testing::Test {
 };
 
 TEST_F(Print, TheLegendComesOutAloneOnOnePageAtItsTopLeftAtItsOwnSize) {
-  GTEST_SKIP() << "known fault, not found yet: the printed legend differs from the picture by a "
-                  "mean of 7.6 % at 96 dots per inch (placed or scaled otherwise)";
   PdfPrinter printer;
   if (!printer.Unavailable().empty()) GTEST_SKIP() << printer.Unavailable();
   StartViewer(printer.Server());
@@ -75,8 +81,6 @@ TEST_F(Print, TheLegendComesOutAloneOnOnePageAtItsTopLeftAtItsOwnSize) {
 }
 
 TEST_F(Print, WithTheLegendHiddenTheBrowsersDialogPrintsTheCoursePage) {
-  GTEST_SKIP() << "known fault, not found yet: the dialog prints a PDF, but pdftotext finds no "
-                  "\"Course contents\" in it (the page printed as a picture, or another page)";
   PdfPrinter printer;
   if (!printer.Unavailable().empty()) GTEST_SKIP() << printer.Unavailable();
   StartViewer(printer.Server());
@@ -86,8 +90,15 @@ TEST_F(Print, WithTheLegendHiddenTheBrowsersDialogPrintsTheCoursePage) {
   Shell("xdotool search --onlyvisible --name '^Print$' windowfocus --sync key Return");
   const fs::path pdf = printer.NextPdf(60000);
   ASSERT_FALSE(pdf.empty()) << "a PDF from the printer";
-  EXPECT_NE(Output("pdftotext '" + pdf.string() + "' -").find("Course contents"), std::string::npos)
+  // The page goes to the printer as a document with its text, and comes out with its look.
+  const fs::path sent = printer.SentDocument(pdf);
+  ASSERT_FALSE(sent.empty()) << "the document sent for " << pdf;
+  EXPECT_NE(Output("pdftotext '" + sent.string() + "' -").find("Course contents"),
+            std::string::npos)
       << "the contents page's heading";
+  const int ink = InkPixels(sent.string());
+  EXPECT_GT(ink, 1000) << "the text of the page";
+  EXPECT_NEAR(InkPixels(pdf.string()), ink, ink / 10) << "the page as printed";
 }
 
 TEST_F(Print, WithoutAnyPrinterTheLegendsPrintSaysWhy) {

@@ -29,6 +29,16 @@ constexpr int kFirstOptionX = 80, kFirstOptionY = 192;  // optAnswer(0)
 constexpr int kAnswerBoxX = 436, kAnswerBoxY = 457;     // the middle of txtInBox
 constexpr int kAnswer2X = 188;                          // the middle of txtInBox2
 constexpr unsigned kExamYellow = 0x00C0FFFF, kMarkerCyan = 0x00FFFF80;
+// The report in its fixed-pitch font: a text line is 15 pixels high; the header stands on the
+// second line, the question lines from the fifth; the marks stand under the heads "Wg" and "Rt".
+constexpr int kReportLine = 15, kFirstReportLine = 60;
+constexpr int kWgLeft = 500, kRtLeft = 527, kMarkWidth = 25;
+
+// The top of question n's line in the report, and whether its mark stands in the column at left.
+inline int ReportLineTop(int n) { return kFirstReportLine + (n - 1) * kReportLine; }
+inline bool Crossed(int left, int n) {
+  return DarkPixels(left, ReportLineTop(n), kMarkWidth, kReportLine) > 10;
+}
 
 // How many viewable windows carry exactly this title.
 inline int VisibleWindows(const std::string& title) {
@@ -63,8 +73,9 @@ class QuizRun {
   }
   void Start() { process = std::make_unique<ChildProcess>(Command()); }
 
-  static bool DialogShown() {
-    return WaitUntil([] { return VisibleWindows(kTitle) == 1 && !Shows(kExamYellow); }, 20000);
+  // title: the exam program's, for another module's build.
+  static bool DialogShown(const std::string& title = kTitle) {
+    return WaitUntil([&] { return VisibleWindows(title) == 1 && !Shows(kExamYellow); }, 20000);
   }
   // Enters the number of questions, keeps the 90 minutes and presses Enter (OK); true once the
   // exam window shows.
@@ -73,9 +84,9 @@ class QuizRun {
     return WaitUntil([] { return Shows(kExamYellow); }, 20000);
   }
   // Exit, then Yes: the exam ends into the marker's report.
-  static bool FinishExam() {
+  static bool FinishExam(const std::string& title = kTitle) {
     Click(kExitX, kExitY);
-    if (!WaitUntil([] { return VisibleWindows(kTitle) == 2; }, 10000)) return false;
+    if (!WaitUntil([&] { return VisibleWindows(title) == 2; }, 10000)) return false;
     Keys(960, 700, "Return");
     return WaitUntil([] { return Shows(kMarkerCyan); }, 10000);
   }

@@ -12,10 +12,6 @@
 namespace e2e {
 namespace {
 
-// The report in its fixed-pitch font: a text line is 15 pixels high; the header stands on the
-// second line, the question lines from the fifth; the marks stand under the heads "Wg" and "Rt".
-constexpr int kReportLine = 15, kFirstReportLine = 60;
-constexpr int kWgLeft = 500, kRtLeft = 527, kMarkWidth = 25;
 // A report column is 8 pixels wide; the student's answer starts in column 13.
 constexpr int kReportColumn = 8, kAnswerColumn = 12 * kReportColumn;
 
@@ -172,11 +168,8 @@ TEST_F(Quiz, ExitYesShowsTheReportAndEscYesAtTheMarkerEnds) {
   EXPECT_GT(DarkPixels(60, line(1), 440, kReportLine), 100) << "question 1's line";
   EXPECT_GT(DarkPixels(60, line(2), 440, kReportLine), 100) << "question 2's line";
   EXPECT_EQ(DarkPixels(60, line(3), 440, kReportLine), 0) << "no third line";
-  const auto cross = [&](int left, int n) {
-    return DarkPixels(left, line(n), kMarkWidth, 15) > 10;
-  };
-  EXPECT_NE(cross(kWgLeft, 1), cross(kRtLeft, 1)) << "question 1: one mark, right or wrong";
-  EXPECT_TRUE(cross(kWgLeft, 2) && !cross(kRtLeft, 2)) << "question 2 is not done: wrong";
+  EXPECT_NE(Crossed(kWgLeft, 1), Crossed(kRtLeft, 1)) << "question 1: one mark, right or wrong";
+  EXPECT_TRUE(Crossed(kWgLeft, 2) && !Crossed(kRtLeft, 2)) << "question 2 is not done: wrong";
   std::fill_n(bkwav.View->Data(), 255, 0);  // whatever the answering sent before
 
   Keys(960, 700, "Escape");

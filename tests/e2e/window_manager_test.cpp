@@ -122,35 +122,37 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
 }
 
 TEST_F(WindowManager, TheQuitQuestionStandsAtItsPlaceAndComesBackAfterActivationChanges) {
-  GTEST_SKIP() << "known fault, not mended yet: on main since the box's place is compared with "
-                  "its first place, a box moved away stays there after the activation changes";
   const WindowId bk = StartViewer();
   ASSERT_NE(bk, 0u);
-  Shell("xdotool key alt+q");
-  const WindowId box = WaitForWindow("Quit Vandor\\?");
-  ASSERT_NE(box, 0u);
-  const Box owner = FrameBox(bk);
-  // Outer rectangles, the box's title bar included: 100 right of and 80 below the owner's.
-  EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(box), owner.X + 100, owner.Y + 80); }, 3000))
-      << Describe(FrameBox(box)) << " beside " << Describe(owner);
-  EXPECT_GT(ClientBox(box).Y - FrameBox(box).Y, 10) << "the box has a title bar";
-
-  // Moved away, then another program takes the activation and the viewer gets it back.
-  Shell("xdotool windowmove " + std::to_string(box) + " 700 500");
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        return NearlyAt(FrameBox(box), 700, 500) ||
-               !NearlyAt(FrameBox(box), owner.X + 100, owner.Y + 80);
-      },
-      3000));
   ChildProcess other({"xcalc"});
   const WindowId calculator = WaitForWindow("Calculator");
   ASSERT_NE(calculator, 0u);
-  Shell("xdotool windowactivate " + std::to_string(calculator));
-  ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == calculator; }, 5000));
-  Shell("xdotool windowactivate " + std::to_string(bk));
-  EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(box), owner.X + 100, owner.Y + 80); }, 5000))
-      << Describe(FrameBox(box));
+  Shell("xdotool windowactivate --sync " + std::to_string(bk) + " key alt+q");
+  const WindowId box = WaitForWindow("Quit Vandor\\?");
+  ASSERT_NE(box, 0u);
+  const Box owner = FrameBox(bk);
+  const auto atItsPlace = [&] { return NearlyAt(FrameBox(box), owner.X + 100, owner.Y + 80); };
+  // Outer rectangles, the box's title bar included: 100 right of and 80 below the owner's.
+  EXPECT_TRUE(WaitUntil(atItsPlace, 3000))
+      << Describe(FrameBox(box)) << " beside " << Describe(owner);
+  EXPECT_GT(ClientBox(box).Y - FrameBox(box).Y, 10) << "the box has a title bar";
+
+  // Moved away, then another program takes the activation and the viewer gets it back: after a
+  // look at the other program, and at once, quicker than the program reads its events.
+  const std::string calc = std::to_string(calculator), viewer = std::to_string(bk);
+  for (const std::string& switchAndBack :
+       {"windowactivate --sync " + calc + " sleep 1 windowactivate " + viewer,
+        "windowactivate " + calc + " windowactivate " + viewer}) {
+    SCOPED_TRACE("xdotool " + switchAndBack);
+    Sleep(300);  // the box has settled at its place
+    Shell("xdotool windowmove " + std::to_string(box) + " 700 500");
+    ASSERT_TRUE(WaitUntil([&] { return !atItsPlace(); }, 3000));
+    Sleep(300);
+    ASSERT_FALSE(atItsPlace()) << "no activation change, no new place";
+    Shell("xdotool " + switchAndBack);
+    EXPECT_TRUE(WaitUntil(atItsPlace, 5000)) << Describe(FrameBox(box));
+  }
+  Shot("wm_quit_box_at_its_place");
   Shell("xdotool windowactivate --sync " + std::to_string(box) + " key Escape");  // No
   EXPECT_TRUE(WaitUntil([&] { return WindowTitled("Quit Vandor\\?") == 0; }, 5000));
   EXPECT_TRUE(run.Running());

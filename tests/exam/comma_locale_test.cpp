@@ -17,6 +17,7 @@
 #include "exam/text_values.h"
 #include "exam_fixture.h"
 #include "platform/ui/input.h"
+#include "tests/support/decimal_comma_locale.h"
 
 namespace exam {
 namespace {
@@ -27,18 +28,20 @@ namespace fs = std::filesystem;
 class CommaLocale : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = fs::temp_directory_path() / ("comma-locale-" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-    const std::string command =
-        "localedef -i de_DE -f UTF-8 '" + (folder_ / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    made_ = std::system(command.c_str()) == 0;
+    // A fresh folder of the test's own: a name given in advance could be taken by anyone.
+    std::string pattern = (fs::temp_directory_path() / "comma-locale-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return;
+    folder_ = pattern;
+    made_ = testsupport::MakeCommaLocale(folder_);
   }
-  static void TearDownTestSuite() { fs::remove_all(folder_); }
+  static void TearDownTestSuite() {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
 
   void SetUp() override {
     if (made_) {
       setenv("LOCPATH", folder_.c_str(), 1);
-      std::setlocale(LC_ALL, "de_DE.UTF-8");
+      std::setlocale(LC_ALL, testsupport::kCommaLocale);
     }
     if (!made_ || std::localeconv()->decimal_point != std::string(",")) {
       TearDown();

@@ -251,6 +251,31 @@ TEST_F(FindingWindowsTest, HistoryWithoutTheFilesTableKeepsTheLastTitlesAndAddsE
   EXPECT_EQ(Web().Navigations.back(), Url("bkf.bk"));
 }
 
+// The browser gives a page's address in UTF-8; the files table is in the course's 8-bit code
+// page. The history stores the page name in that code page, so that the history window matches
+// it to its title, case aside, and opens it again.
+TEST_F(FindingWindowsTest, HistoryMatchesPageNamesWithLettersBeyondAscii) {
+  tp.Files[tp.ProgramDir + "/files.bk"] = kFilesBk +
+                                          "6\tbk01gr\xFCn.bk\tGr\xFCne Dr\xE4hte\r\n"
+                                          "7\tbk01\x80uro.bk\tPreise in \x80\r\n";
+  Start();
+  tp.Files.erase(Bk().DataDir + "history.bk");
+  Visit("bk01gr\xC3\xBCn.bk");
+  Visit("BK01GR\xC3\x9CN.BK");
+  Visit("bk01\xE2\x82\xACuro.bk");
+  EXPECT_EQ(History(), "\"bk01gr\xFCn.bk\"\r\n\"BK01GR\xDCN.BK\"\r\n\"bk01\x80uro.bk\"\r\n");
+  Visit("hist.bk");
+  EXPECT_EQ(Hist().lbResults.Items(),
+            (Items{"Gr\xFCne Dr\xE4hte", "Gr\xFCne Dr\xE4hte", "Preise in \x80"}));
+
+  ui::input::ListSelected(Hist().lbResults, 2);
+  ui::input::DblClick(Hist().lbResults);
+  EXPECT_EQ(Web().Navigations.back(), Url("bk01\x80uro.bk"));
+  tp.Advance(100);
+  EXPECT_TRUE(History().ends_with("\"bk01\x80uro.bk\"\r\n\"bk01\x80uro.bk\"\r\n"))
+      << "the page opened from the history is logged in the same form";
+}
+
 TEST_F(FindingWindowsTest, NoHistoryFileListsNothing) {
   Start();
   tp.Files.erase(Bk().DataDir + "history.bk");

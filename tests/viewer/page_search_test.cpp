@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/viewer/literal_finding.h"
 #include "viewer/course_tables.h"
 
 namespace viewer {
@@ -268,66 +269,6 @@ TEST_F(HistoryMatch, AnEmptyPageFileEndsTheScan) {
             (std::vector<ListedPage>{{"Contents", "bka.bk"}}));
 }
 
-// The rules read literally, row by row, to check the faster methods against.
-namespace literal {
-
-std::vector<ListedPage> Search(const Tables& t, const std::string& text) {
-  std::string q(TrimBlanks(text));
-  std::vector<ListedPage> listed;
-  auto hits = [&](const std::string& w) {
-    std::vector<int> rows;
-    for (int i = 1; i <= kMaxRows; ++i) {
-      std::string word(TrimBlanks(t.IndexWord[i]));
-      if (word.empty() || Upper(word.substr(0, w.size())) != Upper(w)) continue;
-      ForEachPosting(t.WordPages[i], [&](int r) { rows.push_back(r); });
-    }
-    if (rows.size() > kMaxRows) rows.resize(kMaxRows);
-    return rows;
-  };
-  auto isListed = [&](const std::string& file) {
-    for (const ListedPage& p : listed)
-      if (p.File == file) return true;
-    return false;
-  };
-  std::size_t blank = q.find(' ');
-  if (blank == std::string::npos) {
-    for (int r : hits(q))
-      if (!t.PageFile[r].empty() && !isListed(std::string(t.PageFile[r])))
-        listed.push_back({Cat(" ", t.PageTitle[r]), std::string(t.PageFile[r])});
-    return listed;
-  }
-  std::string rest(TrimBlanks(q.substr(blank + 1)));
-  std::vector<int> second = hits(rest.substr(0, rest.find(' ')));
-  for (int r : hits(q.substr(0, blank))) {
-    const std::string file(t.PageFile[r]);
-    if (file.empty() || isListed(file)) continue;
-    for (int s : second)
-      if (t.PageFile[s] == file) {
-        listed.push_back({Cat(" ", t.PageTitle[r]), file});
-        break;
-      }
-  }
-  return listed;
-}
-
-std::vector<ListedPage> History(const TableColumn& entries, const TableColumn& files,
-                                const TableColumn& titles) {
-  std::vector<ListedPage> listed;
-  for (int k = 1; k <= kMaxRows; ++k) {
-    std::string entry = Upper(TrimBlanks(entries[k]));
-    if (entry.empty()) continue;
-    for (int w = 1; w <= kMaxRows; ++w) {
-      std::string file(TrimBlanks(files[w]));
-      if (file.empty()) break;
-      if (entry.find(Upper(file), 1) != std::string::npos)
-        listed.push_back({std::string(titles[w]), file});
-    }
-  }
-  return listed;
-}
-
-}  // namespace literal
-
 TEST(FasterMethods, GiveTheLiteralRulesResultsOnRandomTables) {
   std::mt19937 rng(20240611);
   auto pick = [&](int n) { return static_cast<int>(rng() % n); };
@@ -350,8 +291,9 @@ TEST(FasterMethods, GiveTheLiteralRulesResultsOnRandomTables) {
       for (int n = pick(6); n > 0; --n) postings += std::to_string(pick(pages + 3)) + "\t";
       t.Word(i, pick(10) ? randomWord() : "", postings);
     }
+    const SearchTables view = t.View();
     for (const char* q : {"r", "re", "RES", "ca b", "re ca", "a  law x", "sis sis", "b", "ohm re"})
-      EXPECT_EQ(t.Listed(SearchPages(t.View(), q).value()), literal::Search(t, q))
+      EXPECT_EQ(t.Listed(SearchPages(view, q).value()), t.Listed(literal::Search(view, q)))
           << round << " " << q;
 
     TableColumn entries = EmptyTable();
@@ -360,10 +302,7 @@ TEST(FasterMethods, GiveTheLiteralRulesResultsOnRandomTables) {
       for (int n = pick(3); n >= 0; --n) e += t.PageFile[1 + pick(pages)];
       entries[k] = t.Texts.Keep(pick(6) ? e + "\"" : "  ");
     }
-    std::vector<ListedPage> matched;
-    for (int w : MatchHistory(entries, t.PageFile))
-      matched.push_back({std::string(t.PageTitle[w]), std::string(TrimBlanks(t.PageFile[w]))});
-    EXPECT_EQ(matched, literal::History(entries, t.PageFile, t.PageTitle)) << round;
+    EXPECT_EQ(MatchHistory(entries, t.PageFile), literal::History(entries, t.PageFile)) << round;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 
+#include "platform/linux/pdf_print_job.h"
 #include "platform/linux/qt_fonts.h"
 #include "platform/linux/qt_loop.h"
 
@@ -93,17 +94,22 @@ bool QtBrowser::Print(std::string& error) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, view_->window());
   if (dialog.exec() != QDialog::Accepted) return true;  // the user cancelled: not a failure
-  bool ok = false;
+  // The page as the engine lays it out for paper, text as text; the view's own printing would
+  // send every page as one picture.
+  QByteArray pdf;
   QEventLoop wait;
-  auto done = QObject::connect(view_, &QWebEngineView::printFinished, &wait, [&](bool success) {
-    ok = success;
-    wait.quit();
-  });
-  view_->print(&printer);
+  view_->page()->printToPdf(
+      [&](const QByteArray& result) {
+        pdf = result;
+        wait.quit();
+      },
+      printer.pageLayout(), printer.pageRanges());
   wait.exec();
-  QObject::disconnect(done);
-  if (!ok) error = "The page could not be printed.";
-  return ok;
+  if (pdf.isEmpty()) {
+    error = "The page could not be laid out for printing.";
+    return false;
+  }
+  return PrintPdfDocument(printer, pdf, view_->title(), error);
 }
 
 }  // namespace platform::linux_backend

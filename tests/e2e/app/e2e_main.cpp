@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     std::string rest = line.str().substr(std::min(line.str().size(), mode.size() + 1));
     if (mode == "form") {
       forms.push_back(std::make_unique<e2e::frmTest>());
+    } else if (mode == "lines") {
+      forms.push_back(std::make_unique<e2e::frmLines>());
     } else if (mode == "peer") {
       platform::Current().desktop().SetApplicationTitle(a);
       forms.push_back(std::make_unique<e2e::frmPeer>());

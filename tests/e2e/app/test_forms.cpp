@@ -114,6 +114,28 @@ frmTest::frmTest() : ui::Form("frmTest") {
   };
 }
 
+frmLines::frmLines() : ui::Form("frmLines") {
+  Caption = "Lines";
+  Move(kFormLeft, kFormTop, kFormWidth, kFormHeight);
+  KeyPreview = true;
+  txtLines.MultiLine = true;
+  txtLines.Move(kTextLeft, kTextTop, kTextWidth, 4 * kTextHeight);
+  txtLines.SetText("ab\r\ncd");
+  // One output line per report: the line ends are written out.
+  const auto visible = [](const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\r' ? "<CR>" : c == '\n' ? "<LF>" : std::string(1, c);
+    return out;
+  };
+  txtLines.Change = [this, visible] { Say("Change " + visible(txtLines.Text())); };
+  KeyDown = [this](int& keyCode, int) {
+    if (keyCode != 114) return;  // F3
+    Say("Selection " + std::to_string(txtLines.SelStart) + " " +
+        std::to_string(txtLines.SelLength));
+    keyCode = 0;
+  };
+}
+
 frmPeer::frmPeer() : ui::Form("frmPeer") {
   Caption = "Peer Window";
   Move(9000, 1500, 4500, 3000);

@@ -24,6 +24,13 @@ class frmTest : public ui::Form {
   ui::ListBox lstItems{*this, "lstItems"};
 };
 
+// A multi-line text box holding two lines, which reports its text and, on F3, its selection.
+class frmLines : public ui::Form {
+ public:
+  frmLines();
+  ui::TextBox txtLines{*this, "txtLines"};
+};
+
 // A window another process finds by its application title and closes.
 class frmPeer : public ui::Form {
  public:
