@@ -1,6 +1,8 @@
 # What the benchmark scripts share (sourced): the optimised build they run, a private X server,
 # a work folder, and the screen checks on what a user sees. BK_BENCH_BUILD names the build
 # folder (default build-rel, configured RelWithDebInfo); the targets given are built first.
+# BK_BENCH_CPUS (a CPU list for taskset, say 6,7) runs everything measured there, the X servers
+# included, while the build keeps the cores the script was started on.
 # shellcheck shell=bash
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${BK_BENCH_BUILD:-build-rel}
@@ -8,6 +10,11 @@ bench_build() {
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j "${BK_BENCH_JOBS:-3}" --target "$@" >/dev/null
 }
+
+# The prefix that runs a command on the benchmark's CPUs when BK_BENCH_CPUS names them; taskset
+# becomes the program, so that a job started with it is the program itself.
+pinned=()
+if [ -n "${BK_BENCH_CPUS:-}" ]; then pinned=(taskset -c "$BK_BENCH_CPUS"); fi
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -20,7 +27,7 @@ trap bench_cleanup EXIT
 # Starts a private X server on display number $2 + a number of this run; names it in $1.
 start_x() {
   local display=":$(($2 + $$ % 300))"
-  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  "${pinned[@]}" Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
   sleep 1
   printf -v "$1" %s "$display"
 }
@@ -31,13 +38,15 @@ now_ms() { date +%s%3N; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 least() { sort -n | head -1; }
 machine() {
-  echo "$(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo), build $build" \
+  echo "$(nproc --all) cores${BK_BENCH_CPUS:+ (measured on CPUs $BK_BENCH_CPUS)}," \
+    "$(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo), build $build" \
     "($(awk -F= '/^CMAKE_BUILD_TYPE/ {print $2}' "$build/CMakeCache.txt"))"
 }
 
 # Milliseconds from a wall-clock start until the rectangle shows at least n pixels of a colour.
 shown_after() {  # start colour,tolerance n x y w h
-  "$build/bench/pixel_wait" --since "$1" --colour "$2" --at-least "$3" "${@:4}" 60000
+  "${pinned[@]}" "$build/bench/pixel_wait" --since "$1" --colour "$2" --at-least "$3" "${@:4}" \
+    60000
 }
 # The sample course's heading colour (#1f3f7f), in the top left of the screen: the first
 # contents page drawn, by the viewer (below its toolbar) or by the web-engine floor.

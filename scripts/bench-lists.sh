@@ -4,7 +4,8 @@
 # text, against the floor of a Qt list given the same strings in one call (bench/list_floor).
 # The two run at once on X servers of their own and take turns, so that both meet the same load
 # of the machine; median and least of RUNS turns each (default 15). BK_VIEWER names another
-# viewer program to measure (one built earlier, say). Figures only, no verdicts.
+# viewer program to measure (one built earlier, say); BK_BENCH_CPUS pins the runs (see
+# bench-common.sh). Figures only, no verdicts.
 set -euo pipefail
 source "$(dirname "$0")/bench-common.sh"
 runs=${RUNS:-15}
@@ -28,14 +29,15 @@ white_at() { shown_after "$(now_ms)" FFFFFF,6 1 "$1" "$2" 1 1 >/dev/null; }
 # One refill on display $1: "0" empties the list (no word begins with it), Backspace lists every
 # word again.
 refill_ms() {
-  DISPLAY=$1 "$build/bench/pixel_wait" --key 0 --colour 000000,100 --at-most 0 "${list[@]}" \
-    20000 >/dev/null
+  DISPLAY=$1 "${pinned[@]}" "$build/bench/pixel_wait" --key 0 --colour 000000,100 --at-most 0 \
+    "${list[@]}" 20000 >/dev/null
   sleep 0.5
-  DISPLAY=$1 "$build/bench/pixel_wait" --key BackSpace --colour 000000,100 --at-least 20 \
-    "${list[@]}" 20000
+  DISPLAY=$1 "${pinned[@]}" "$build/bench/pixel_wait" --key BackSpace --colour 000000,100 \
+    --at-least 20 "${list[@]}" 20000
 }
 
-APPDATA=$data XDG_RUNTIME_DIR=$data/run ProgramFiles=$data/programs "$prog/bk" >/dev/null 2>&1 &
+APPDATA=$data XDG_RUNTIME_DIR=$data/run ProgramFiles=$data/programs "${pinned[@]}" "$prog/bk" \
+  >/dev/null 2>&1 &
 page_drawn "$(now_ms)" >/dev/null
 click 167 11  # the course window's Search
 white_at 290 52
@@ -44,7 +46,7 @@ click 167 11  # the search window's Index
 sleep 3
 click 290 52  # its text box
 
-DISPLAY=$floor_display "$build/bench/list_floor" "$prog/words.bk" >/dev/null 2>&1 &
+DISPLAY=$floor_display "${pinned[@]}" "$build/bench/list_floor" "$prog/words.bk" >/dev/null 2>&1 &
 DISPLAY=$floor_display white_at 290 52
 DISPLAY=$floor_display click 290 52
 

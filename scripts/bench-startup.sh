@@ -6,6 +6,7 @@
 #   quiz   an exam program (QUIZ, default quiz23) start to its set-up dialog drawn
 # For each: time to drawn, peak resident memory of the main process (/usr/bin/time -v), and the
 # proportional memory (PSS) of the whole process tree (browser helpers included) once drawn.
+# BK_BENCH_CPUS pins the runs (see bench-common.sh).
 set -euo pipefail
 source "$(dirname "$0")/bench-common.sh"
 runs=${RUNS:-5}
@@ -40,7 +41,7 @@ measure() {
   local dir="$work/$name.$run"
   mkdir -p "$dir/run" && chmod 700 "$dir/run"
   local start; start=$(now_ms)
-  APPDATA="$dir" XDG_RUNTIME_DIR="$dir/run" /usr/bin/time -v -o "$dir/time" "$@" \
+  APPDATA="$dir" XDG_RUNTIME_DIR="$dir/run" "${pinned[@]}" /usr/bin/time -v -o "$dir/time" "$@" \
     >"$dir/out" 2>/dev/null &
   local timer=$!
   local shown; shown=$($drawn_test "$start") || { echo "$name never drawn" >&2; shown=-1; }

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +15,7 @@
 #include "platform/linux/canvas_painter.h"
 #include "platform/linux/embedded_widget.h"
 #include "platform/linux/key_codes.h"
+#include "platform/linux/list_box_model.h"
 #include "platform/linux/option_style.h"
 #include "platform/linux/qt_fonts.h"
 #include "platform/linux/qt_loop.h"
@@ -89,7 +90,7 @@ struct Renderer::FormView {
   std::unique_ptr<FormWindow> Window;
   std::map<ui::Control*, ControlView> Controls;
   bool GeometryApplied = false;
-  QRect Applied;  // client rectangle last given to the window
+  QRect Applied;  // outer corner and client size last given to or seen from the window
   ui::WindowState State = ui::WindowState::Normal;
   bool FlagsApplied = false;
   Qt::WindowFlags Flags;
@@ -283,27 +284,44 @@ void Renderer::ApplyFlags(FormView& view) {
   if (wasVisible) view.GeometryApplied = false;
 }
 
+// A form's Left and Top are where its frame's outer corner stands, wherever the window is.
+void Renderer::PlaceWindow(FormWindow& w, const QPoint& outer, const QSize& inner) {
+  QWindow* native = w.testAttribute(Qt::WA_WState_Created) ? w.windowHandle() : nullptr;
+  if (w.isVisible() || !native) {
+    // Qt places a shown window by the frame it knows, and a window not yet created by the
+    // frame the window manager will give it.
+    w.resize(inner);
+    w.move(outer);
+    return;
+  }
+  // A hidden window has lost its frame: Qt would put its client area where the frame belongs.
+  // Asked by its frame position, the window manager frames it there when it shows; with none
+  // running, the window goes there as it is.
+  w.setGeometry(QRect(outer, inner));  // hidden: only the widget's record, kept in step
+  native->resize(inner);
+  native->setFramePosition(outer);
+}
+
 void Renderer::ApplyGeometry(FormView& view) {
   ui::Form& f = *view.Form;
   FormWindow& w = *view.Window;
   bool fixed = f.BorderStyle == ui::Border::FixedSingle || f.BorderStyle == ui::Border::FixedDialog;
-  QRect client(f.Left / kTw, f.Top / kTw, std::max(1, f.InnerWidth / kTw),
+  QRect wanted(f.Left / kTw, f.Top / kTw, std::max(1, f.InnerWidth / kTw),
                std::max(1, f.InnerHeight / kTw));
   view.Applying = true;
   if (f.State() == ui::WindowState::Normal) {
-    if (!view.GeometryApplied || client != view.Applied || view.State != f.State()) {
+    if (!view.GeometryApplied || wanted != view.Applied || view.State != f.State()) {
       if (w.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
         w.setWindowState(Qt::WindowNoState);
       }
       if (fixed) {
-        w.setFixedSize(client.size());
+        w.setFixedSize(wanted.size());
       } else {
         w.setMinimumSize(0, 0);
         w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w.resize(client.size());
       }
-      w.move(client.topLeft());
-      view.Applied = client;
+      PlaceWindow(w, wanted.topLeft(), wanted.size());
+      view.Applied = wanted;
     }
   } else if (f.State() != view.State || !view.GeometryApplied) {
     if (f.State() == ui::WindowState::Maximized) {
@@ -341,7 +359,7 @@ void Renderer::ShowWindow(FormView& view) {
       const int width = (normal.Width - (f.Width - f.InnerWidth)) / kTw;
       const int height = (normal.Height - (f.Height - f.InnerHeight)) / kTw;
       if (width > 0 && height > 0)
-        view.Window->setGeometry(normal.Left / kTw, normal.Top / kTw, width, height);
+        PlaceWindow(*view.Window, {normal.Left / kTw, normal.Top / kTw}, {width, height});
       view.Window->showMaximized();
       if (WindowManagerRunning && !WindowManagerRunning()) {
         QScreen* s = QGuiApplication::primaryScreen();
@@ -444,17 +462,23 @@ QWidget* Renderer::CreateWidget(FormView& view, ui::Control& c, bool& owned) {
       return link->Widget();
     }
     case ui::Kind::ListBox: {
-      auto* l = new QListWidget(parent);
+      auto* l = new QListView(parent);
+      l->setModel(new ListBoxModel(l));
+      l->setSelectionMode(QAbstractItemView::SingleSelection);
       // Items are single lines in one font: rows of one height, laid out without measuring each
       // (a list box has no horizontal scroll bar, so the widest item need not be known).
       l->setUniformItemSizes(true);
       l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      QObject::connect(l, &QListWidget::currentRowChanged, this, [this, form, control](int row) {
-        if (!ControlAlive(form, control)) return;
-        if (static_cast<ui::ListBox*>(control)->ListIndex() == row) return;
-        Deliver(
-            [control, row] { ui::input::ListSelected(static_cast<ui::ListBox&>(*control), row); });
-      });
+      QObject::connect(l->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                       [this, form, control, l](const QModelIndex& current) {
+                         // The sync's own changes of the rows and the current row.
+                         if (l->signalsBlocked() || !ControlAlive(form, control)) return;
+                         const int row = current.row();
+                         if (static_cast<ui::ListBox*>(control)->ListIndex() == row) return;
+                         Deliver([control, row] {
+                           ui::input::ListSelected(static_cast<ui::ListBox&>(*control), row);
+                         });
+                       });
       return l;
     }
     case ui::Kind::PictureBox:
@@ -572,21 +596,19 @@ void Renderer::SyncControl(FormView& view, ui::Control& c, ControlView& cv) {
     }
     case ui::Kind::ListBox: {
       auto& list = static_cast<ui::ListBox&>(c);
-      auto* l = static_cast<QListWidget*>(w);
+      auto* l = static_cast<QListView*>(w);
+      auto* model = static_cast<ListBoxModel*>(l->model());
       QSignalBlocker block(l);
       if (colorsChanged) SetColors(l, QPalette::Base, QPalette::Text, c.BackColor, c.ForeColor);
       if (first || list.ItemsRevision() != cv.ItemsRevision) {
-        // One insertion of all rows: added one by one, each row would make the view lay out
+        // All rows replaced in one step: inserted one by one, each would make the view lay out
         // again, which costs more than the rest of a search.
-        QStringList items;
-        items.reserve(list.ListCount());
-        for (const auto& item : list.Items()) items.append(ToQString(item));
-        l->clear();
-        l->addItems(items);
+        model->SetItems(list.Items());
         cv.ItemsRevision = list.ItemsRevision();
       }
-      if (l->currentRow() != list.ListIndex()) {
-        l->setCurrentRow(list.ListIndex());
+      if (l->currentIndex().row() != list.ListIndex()) {
+        l->selectionModel()->setCurrentIndex(model->index(list.ListIndex()),
+                                             QItemSelectionModel::ClearAndSelect);
         if (list.ListIndex() < 0) l->clearSelection();
       }
       break;
@@ -763,16 +785,17 @@ void Renderer::WindowGeometryChanged(ui::Form& form) {
     outer = {g.x() * kTw, g.y() * kTw, innerW + (form.Width - form.InnerWidth),
              innerH + (form.Height - form.InnerHeight)};
   }
+  const QRect seen(frame.topLeft(), g.size());  // in the terms of Applied
   bool sizeChanged = g.width() != form.InnerWidth / kTw || g.height() != form.InnerHeight / kTw ||
                      state != form.State();
   if (sizeChanged) {
-    view->Applied = g;
+    view->Applied = seen;
     view->State = state;
     Deliver([f = &form, state, outer, innerW, innerH] {
       ui::input::Resized(*f, state, outer, innerW, innerH);
     });
-  } else if (state == ui::WindowState::Normal && g.topLeft() != view->Applied.topLeft()) {
-    view->Applied = g;
+  } else if (state == ui::WindowState::Normal && seen.topLeft() != view->Applied.topLeft()) {
+    view->Applied = seen;
     form.ReportGeometry(state, {outer.Left, outer.Top, form.Width, form.Height}, form.InnerWidth,
                         form.InnerHeight);
   }

@@ -65,6 +65,7 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   void SyncControls(FormView& view);
   void SyncControl(FormView& view, ui::Control& control, ControlView& cv);
   void ApplyGeometry(FormView& view);
+  static void PlaceWindow(FormWindow& w, const QPoint& outer, const QSize& inner);
   void ApplyFlags(FormView& view);
   void ShowWindow(FormView& view);
   void DropView(FormView& view);

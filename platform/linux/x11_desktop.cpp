@@ -86,6 +86,13 @@ struct X11Desktop::Impl {
     return XGetWindowAttributes(dpy, w, &a) && !xError && a.map_state == IsViewable;
   }
 
+  // Minimized by a window manager: unmapped, its frame too, but still managed.
+  bool Iconic(Window w) {
+    const Atom state = Intern("WM_STATE");
+    auto value = Card(w, state, state);
+    return value && *value == IconicState;
+  }
+
   std::vector<Window> Children(Window w) {
     Window rootRet = 0, parent = 0, *kids = nullptr;
     unsigned int n = 0;
@@ -106,32 +113,40 @@ struct X11Desktop::Impl {
   }
 
   // Titled windows: viewable top-level windows and, below them, the windows a window manager
-  // has reparented into its frames; plus every program's unmapped application-title window.
+  // has reparented into its frames; every program's unmapped application-title window; and,
+  // after all of these, minimized windows, which activation brings back.
   std::vector<Candidate> Candidates() {
-    std::vector<Candidate> out;
+    std::vector<Candidate> out, minimized;
     Atom appAtom = Intern("_BK_APPLICATION_WINDOW");
-    auto add = [&](Window w) {
+    auto add = [&](Window w, std::vector<Candidate>& to) {
       QString t = Title(w);
-      if (!t.isEmpty()) out.push_back({w, t});
+      if (!t.isEmpty()) to.push_back({w, t});
     };
     auto tops = Children(root);
     // The top of the stacking order first: the window a user sees wins a tie.
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
       Window w = *it;
       if (Card(w, appAtom, XA_WINDOW)) {
-        add(w);
+        add(w, out);
         continue;
       }
-      if (!Viewable(w)) continue;
-      add(w);
+      if (!Viewable(w)) {
+        if (Iconic(w)) add(w, minimized);
+        for (Window c : Children(w)) {
+          if (Iconic(c)) add(c, minimized);
+        }
+        continue;
+      }
+      add(w, out);
       for (Window c : Children(w)) {
         if (!Viewable(c)) continue;
-        add(c);
+        add(c, out);
         for (Window cc : Children(c)) {
-          if (Viewable(cc)) add(cc);
+          if (Viewable(cc)) add(cc, out);
         }
       }
     }
+    out.insert(out.end(), minimized.begin(), minimized.end());
     return out;
   }
 
@@ -161,6 +176,8 @@ struct X11Desktop::Impl {
     return 0;
   }
 
+  // Brings a window up and gives it the focus. A window manager is asked as a task bar asks
+  // it, which also restores a minimized window.
   void Activate(Window w) {
     if (WmRunning()) {
       XEvent e{};
@@ -277,11 +294,12 @@ bool X11Desktop::ActivateByTitle(const std::string& title) {
   if (!match) return false;
   Window w = match->Id;
   // A program's application title stands for its shown window, when it has one; a minimized
-  // or unmapped one is found though it cannot be brought up.
+  // one is brought back, an unmapped one is found though it cannot be brought up.
   if (auto target = impl_->Card(w, impl_->Intern("_BK_APPLICATION_WINDOW"), XA_WINDOW))
     w = static_cast<Window>(*target);
   impl_->found = w;
-  if (w != 0 && impl_->Viewable(w)) impl_->Activate(w);
+  if (w != 0 && (impl_->Viewable(w) || (impl_->WmRunning() && impl_->Iconic(w))))
+    impl_->Activate(w);
   return true;
 }
 

@@ -85,9 +85,6 @@ TEST_F(WindowManager, TheCloseBoxAsksTheQuitQuestion) {
 }
 
 TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindowUsable) {
-  GTEST_SKIP() << "known fault, not mended yet: the course window, hidden while it takes the "
-                  "search window's Left and Top, is placed by its client area, one border and "
-                  "one title bar above and left of the search window";
   const WindowId bk = StartViewer();
   ASSERT_NE(bk, 0u);
   ClickToolbar(bk, 2025);  // Search
@@ -98,10 +95,19 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
   SetMaximized(search, false);
   ASSERT_TRUE(WaitUntil([&] { return !Maximized(search); }, 5000));
   Sleep(500);
+  const Box work = WorkArea(), restored = FrameBox(search);
+  EXPECT_TRUE(restored.X >= work.X && restored.Y >= work.Y)
+      << "restored with its title bar on the screen: " << Describe(restored);
+  // Where a user leaves it, away from the screen's corner.
+  MoveFrame(search, 240, 160);
+  ASSERT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(search), 240, 160); }, 5000))
+      << Describe(FrameBox(search));
+  Sleep(500);
   const Box normal = FrameBox(search);
   Shot("wm_finding_window_normal");
 
-  ClickToolbar(search, 45);  // Contents: the course window takes the search window's placement
+  // Contents: the course window, hidden while maximized, takes the search window's placement.
+  ClickToolbar(search, 45);
   WindowId course = 0;
   ASSERT_TRUE(WaitUntil([&] { return (course = WindowTitled("Vandor")) != 0; }, 10000));
   ASSERT_TRUE(WaitUntil([&] { return !Maximized(course); }, 5000)) << "normal, as the search";
@@ -111,6 +117,24 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
       << Describe(placed) << " where the search window stood: " << Describe(normal);
   EXPECT_GE(ClientBox(course).Width, 400) << Describe(placed);
   EXPECT_GE(ClientBox(course).Height, 300) << Describe(placed);
+  Shot("wm_course_window_normal_at_search_place");
+
+  // Moved on, then back to Search: the search window, hidden while normal, follows; and back to
+  // Contents, where the course window shows again where it was left.
+  MoveFrame(course, 400, 300);
+  ASSERT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(course), 400, 300); }, 5000));
+  Sleep(500);
+  ClickToolbar(course, 2025);
+  search = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (search = WindowTitled("Vandor - Search")) != 0; }, 10000));
+  EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(search), 400, 300); }, 5000))
+      << Describe(FrameBox(search)) << " where the course window stood";
+  EXPECT_FALSE(Maximized(search));
+  ClickToolbar(search, 45);
+  course = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (course = WindowTitled("Vandor")) != 0; }, 10000));
+  EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(course), 400, 300); }, 5000))
+      << Describe(FrameBox(course));
 
   SetMaximized(course, true);
   ASSERT_TRUE(WaitUntil([&] { return Maximized(course); }, 5000));
@@ -203,8 +227,6 @@ TEST_F(WindowManager, TheBadgeStaysAboveALabProgramActivatedAfterItWithoutTaking
 }
 
 TEST_F(WindowManager, ASecondStartBringsBackAMinimizedCourseWindow) {
-  GTEST_SKIP() << "known fault, not mended yet: activating the viewer by its application title "
-                  "leaves a minimized course window minimized";
   const WindowId bk = StartViewer();
   ASSERT_NE(bk, 0u);
   Shell("xdotool windowminimize " + std::to_string(bk));
@@ -213,6 +235,20 @@ TEST_F(WindowManager, ASecondStartBringsBackAMinimizedCourseWindow) {
   EXPECT_EQ(second.WaitExit(20000), 0);
   EXPECT_TRUE(WaitUntil([&] { return !Minimized(bk) && ActiveWindow() == bk; }, 5000))
       << "the course window restored and active";
+}
+
+// Found by its own title, as the exam finds a calculator, rather than by an application title.
+TEST_F(WindowManager, ActivationByTitleBringsBackAMinimizedWindowOfAnotherProgram) {
+  ChildProcess peer({E2E_APP, "peer", "PEERAPP"});
+  ASSERT_NE(peer.WaitFor("ready", 20000), "");
+  const WindowId window = WaitForWindow("Peer Window");
+  ASSERT_NE(window, 0u);
+  Shell("xdotool windowminimize " + std::to_string(window));
+  ASSERT_TRUE(WaitUntil([&] { return Minimized(window); }, 5000));
+  ChildProcess activator({E2E_APP, "bring", "peer wind"});
+  EXPECT_EQ(activator.WaitFor("activated", 20000), "activated 1");
+  EXPECT_TRUE(WaitUntil([&] { return !Minimized(window) && ActiveWindow() == window; }, 5000))
+      << "the peer's window restored and active";
 }
 
 TEST_F(WindowManager, AnExamStartedWhileAnotherModulesExamIsMinimizedClosesThatExamAlone) {

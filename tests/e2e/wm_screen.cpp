@@ -108,6 +108,22 @@ void SetMaximized(WindowId window, bool maximized) {
   XFlush(dpy);
 }
 
+void MoveFrame(WindowId window, int x, int y) {
+  Display* dpy = Connection();
+  if (!dpy) return;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = Intern("_NET_MOVERESIZE_WINDOW");
+  e.xclient.format = 32;
+  // North-west gravity: (x, y) is the frame's outer corner; x and y given; asked by a pager.
+  e.xclient.data.l[0] = NorthWestGravity | 1 << 8 | 1 << 9 | 2 << 12;
+  e.xclient.data.l[1] = x;
+  e.xclient.data.l[2] = y;
+  XSendEvent(dpy, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(dpy);
+}
+
 WindowId ActiveWindow() {
   const auto active = Property(Root(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
   return active.empty() ? 0 : active[0];

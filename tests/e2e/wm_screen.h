@@ -29,6 +29,8 @@ bool Maximized(WindowId window);
 bool Minimized(WindowId window);
 // Asks the manager to maximize the window or restore it to the normal state, as a task bar does.
 void SetMaximized(WindowId window, bool maximized);
+// Asks the manager to move the window's frame, its outer corner to (x, y), as a pager does.
+void MoveFrame(WindowId window, int x, int y);
 WindowId ActiveWindow();
 // The managed windows from the bottom of the stack to the top.
 std::vector<WindowId> Stacking();

@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     } else if (mode == "peer") {
       platform::Current().desktop().SetApplicationTitle(a);
       forms.push_back(std::make_unique<e2e::frmPeer>());
-    } else if (mode == "activate") {
+    } else if (mode == "activate" || mode == "bring") {
       platform::Current().desktop().SetApplicationTitle("ACTIVATOR");
-      forms.push_back(std::make_unique<e2e::frmActivator>(rest));
+      forms.push_back(std::make_unique<e2e::frmActivator>(rest, mode == "activate"));
     } else if (mode == "browser") {
       forms.push_back(std::make_unique<e2e::frmBrowser>(a, b));
     } else if (mode == "instance") {

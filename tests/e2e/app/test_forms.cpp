@@ -1,6 +1,7 @@
 #include "test_forms.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/services/services.h"
 #include "tests/e2e/e2e_layout.h"
@@ -145,7 +146,8 @@ frmPeer::frmPeer() : ui::Form("frmPeer") {
   };
 }
 
-frmActivator::frmActivator(std::string title) : ui::Form("frmActivator"), title_(title) {
+frmActivator::frmActivator(std::string title, bool close)
+    : ui::Form("frmActivator"), title_(std::move(title)), close_(close) {
   Caption = "Activator";
   Move(1500, 9000, 4500, 3000);
   tmrGo.SetInterval(300);
@@ -155,6 +157,7 @@ frmActivator::frmActivator(std::string title) : ui::Form("frmActivator"), title_
     Say(std::string("missing ") +
         (desktop.ActivateByTitle("no window has this title") ? "1" : "0"));
     Say(std::string("activated ") + (desktop.ActivateByTitle(title_) ? "1" : "0"));
+    if (!close_) return;
     desktop.CloseFoundWindow();
     Say("closed");
   };

@@ -37,14 +37,16 @@ class frmPeer : public ui::Form {
   frmPeer();
 };
 
-// A window that activates another program and sends it the close request.
+// A window that activates another program and, unless told to leave it, sends it the close
+// request.
 class frmActivator : public ui::Form {
  public:
-  explicit frmActivator(std::string title);
+  frmActivator(std::string title, bool close);
   ui::Timer tmrGo{*this, "tmrGo"};
 
  private:
   std::string title_;
+  bool close_;
 };
 
 // A browser that reports each finished load with its links.
