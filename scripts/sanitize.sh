@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the unit and form tests and the fuzz targets under the sanitizers into build-asan/
-# (scripts/sanitize-build.sh) and runs them: every test, and each fuzz target for
-# BK_FUZZ_SECONDS seconds (default 20). Extra arguments go to ctest (e.g. -L fuzz).
+# (scripts/sanitize-build.sh) and runs them: every test (each test suite in one process), and
+# each fuzz target for BK_FUZZ_SECONDS seconds (default 20). Extra arguments go to ctest (e.g.
+# -L fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
