@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
-# Builds the unit and form tests and the fuzz targets with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-asan/ and runs them: every test, and each fuzz target
-# for BK_FUZZ_SECONDS seconds (default 20). Extra arguments go to ctest (e.g. -L fuzz). The tests
-# are built without optimisation to build fast; the fuzz targets and the code they exercise are
-# optimised (fuzz/CMakeLists.txt).
+# Builds the unit and form tests and the fuzz targets under the sanitizers into build-asan/
+# (scripts/sanitize-build.sh) and runs them: every test (each test suite in one process), and
+# each fuzz target for BK_FUZZ_SECONDS seconds (default 20). Extra arguments go to ctest (e.g.
+# -L fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-  -DBK_WITH_QT=OFF -DBK_WERROR=ON -DBK_SANITIZE=ON -DBK_FUZZ=ON \
-  -DBK_FUZZ_SECONDS="${BK_FUZZ_SECONDS:-20}" \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" >/dev/null
-cmake --build build-asan -j "$jobs"
+bash scripts/sanitize-build.sh
 cd build-asan
 export UBSAN_OPTIONS=print_stacktrace=1
 ctest --output-on-failure -j "$jobs" -LE e2e "$@"

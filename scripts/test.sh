@@ -7,13 +7,20 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh -DBK_WERROR=ON
 jobs=$(nproc 2>/dev/null || echo 2)
+# The sanitizer build compiles meanwhile at the lowest priority: the end-to-end tests mostly wait
+# on windows and processes, and whatever runs here takes the processor first. It runs in a
+# process group of its own so that an early end of this script stops it too.
+asan_log=build/sanitize-build.log
+setsid -w nice -n 19 bash scripts/sanitize-build.sh >"$asan_log" 2>&1 &
+asan_build=$!
+runtime=
+trap 'kill -- -$asan_build 2>/dev/null || true; [ -z "$runtime" ] || rm -rf "$runtime"' EXIT
 cd build
 ctest --output-on-failure -j "$jobs" -LE e2e
 if ctest -N -L e2e | grep -q 'Total Tests: [1-9]'; then
   # A runtime folder of their own: the blocks and instance locks of programs the user runs
   # stay out of the tests' way.
   runtime=$(mktemp -d)
-  trap 'rm -rf "$runtime"' EXIT
   export XDG_RUNTIME_DIR=$runtime
   screen=(-s "-screen 0 1920x1080x24")
   # Real windows, processes and a media pipeline on a shared display: a test that loses a race
@@ -24,4 +31,8 @@ if ctest -N -L e2e | grep -q 'Total Tests: [1-9]'; then
     ctest --output-on-failure -L e2e -R '^WindowManager' --repeat until-pass:3
 fi
 cd ..
+if ! wait "$asan_build"; then
+  cat "$asan_log"
+  exit 1
+fi
 bash scripts/sanitize.sh

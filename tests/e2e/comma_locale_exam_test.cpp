@@ -150,12 +150,12 @@ TEST(CommaLocaleExam, ANumericQuestionIsAnsweredWithAPointAndMarkedRight) {
   SCOPED_TRACE("bank question " + std::to_string(frozen->BankNumber) + " at " +
                Clock(frozen->TimeOfDay) + ", values" + values + ", key " + frozen->Key);
 
+  // Appended, not concatenated: GCC 12 at -O2 reports a false array-bounds on the latter.
+  const auto german = [](std::string setting) { return setting.append(testsupport::kCommaLocale); };
   QuizRun run;
   ChildProcess quiz({"env", "XDG_RUNTIME_DIR=" + run.Runtime(), "LOCPATH=" + locales.Path(),
-                     std::string("LANG=") + testsupport::kCommaLocale,
-                     std::string("LC_ALL=") + testsupport::kCommaLocale, "TZ=UTC",
-                     "LD_PRELOAD=" E2E_FAKETIME, "FAKETIME=" + Clock(frozen->TimeOfDay),
-                     "FAKETIME_DONT_FAKE_MONOTONIC=1",
+                     german("LANG="), german("LC_ALL="), "TZ=UTC", "LD_PRELOAD=" E2E_FAKETIME,
+                     "FAKETIME=" + Clock(frozen->TimeOfDay), "FAKETIME_DONT_FAKE_MONOTONIC=1",
                      std::string(E2E_BIN_DIR) + "/quiz" + std::to_string(kModule)});
   ASSERT_TRUE(QuizRun::DialogShown(kTitle21)) << "the set-up dialog";
   ASSERT_TRUE(QuizRun::BeginExam(1)) << "the exam window";
