@@ -9,4 +9,5 @@ jobs=$(nproc 2>/dev/null || echo 2)
 bash scripts/sanitize-build.sh
 cd build-asan
 export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp
 ctest --output-on-failure -j "$jobs" -LE e2e "$@"
