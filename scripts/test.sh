@@ -28,7 +28,8 @@ if ctest -N -L e2e | grep -q 'Total Tests: [1-9]'; then
   xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E '^WindowManager' \
     --repeat until-pass:3
   xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-openbox.sh \
-    ctest --output-on-failure -L e2e -R '^WindowManager' --repeat until-pass:3
+    ctest --output-on-failure -L e2e \
+    -R '^(WindowManager|MaximizedFormTest.TheWindowManagersRestore)' --repeat until-pass:3
 fi
 cd ..
 if ! wait "$asan_build"; then
