@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <sstream>
 
 #include "child_process.h"
@@ -42,6 +43,20 @@ WindowId Root() { return DefaultRootWindow(Connection()); }
 bool HasState(WindowId window, const char* state) {
   const auto states = Property(window, "_NET_WM_STATE", XA_ATOM);
   return std::find(states.begin(), states.end(), Intern(state)) != states.end();
+}
+
+// A request to the window manager about `window`, sent to the root window as EWMH asks.
+void AskWindowManager(WindowId window, const char* request, std::initializer_list<long> data) {
+  Display* dpy = Connection();
+  if (!dpy) return;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = Intern(request);
+  e.xclient.format = 32;
+  std::copy(data.begin(), data.end(), e.xclient.data.l);
+  XSendEvent(dpy, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(dpy);
 }
 
 }  // namespace
@@ -93,35 +108,17 @@ bool Maximized(WindowId window) {
 bool Minimized(WindowId window) { return HasState(window, "_NET_WM_STATE_HIDDEN"); }
 
 void SetMaximized(WindowId window, bool maximized) {
-  Display* dpy = Connection();
-  if (!dpy) return;
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = window;
-  e.xclient.message_type = Intern("_NET_WM_STATE");
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = maximized ? 1 : 0;  // add or remove
-  e.xclient.data.l[1] = static_cast<long>(Intern("_NET_WM_STATE_MAXIMIZED_VERT"));
-  e.xclient.data.l[2] = static_cast<long>(Intern("_NET_WM_STATE_MAXIMIZED_HORZ"));
-  e.xclient.data.l[3] = 2;  // asked for by the user, through a pager or task bar
-  XSendEvent(dpy, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-  XFlush(dpy);
+  AskWindowManager(window, "_NET_WM_STATE",
+                   {maximized ? 1 : 0,  // add or remove
+                    static_cast<long>(Intern("_NET_WM_STATE_MAXIMIZED_VERT")),
+                    static_cast<long>(Intern("_NET_WM_STATE_MAXIMIZED_HORZ")),
+                    2});  // asked for by the user, through a pager or task bar
 }
 
 void MoveFrame(WindowId window, int x, int y) {
-  Display* dpy = Connection();
-  if (!dpy) return;
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = window;
-  e.xclient.message_type = Intern("_NET_MOVERESIZE_WINDOW");
-  e.xclient.format = 32;
   // North-west gravity: (x, y) is the frame's outer corner; x and y given; asked by a pager.
-  e.xclient.data.l[0] = NorthWestGravity | 1 << 8 | 1 << 9 | 2 << 12;
-  e.xclient.data.l[1] = x;
-  e.xclient.data.l[2] = y;
-  XSendEvent(dpy, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-  XFlush(dpy);
+  AskWindowManager(window, "_NET_MOVERESIZE_WINDOW",
+                   {NorthWestGravity | 1 << 8 | 1 << 9 | 2 << 12, x, y});
 }
 
 WindowId ActiveWindow() {
