@@ -5,7 +5,7 @@
 
 #include "exam/letter_case.h"
 #include "exam/text_values.h"
-#include "links/utf8.h"
+#include "platform/utf8.h"
 
 namespace exam {
 namespace {
@@ -30,7 +30,7 @@ Chars TrimChars(std::u32string_view text) {
 
 std::string Utf8(const Chars& chars) {
   std::string out;
-  for (char32_t c : chars) links::AppendUtf8(out, c);
+  for (char32_t c : chars) platform::AppendUtf8(out, c);
   return out;
 }
 
@@ -43,7 +43,7 @@ void DropLeadingArticle(Chars& text) {
 }
 
 void FillIfEmpty(Chars& word) {
-  if (word.empty()) word = links::DecodeUtf8(WordSlots::kEmpty);
+  if (word.empty()) word = platform::DecodeUtf8(WordSlots::kEmpty);
 }
 
 Chars Upper(Chars text) {
@@ -91,7 +91,7 @@ bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
     if (IsOneOf(c, kPunctuation)) c = U' ';
   }
 
-  Chars word1 = links::DecodeUtf8(WordSlots::kUnset), word2 = word1, word3 = word1;
+  Chars word1 = platform::DecodeUtf8(WordSlots::kUnset), word2 = word1, word3 = word1;
   if (const auto space = text.find(U' '); space != Chars::npos) {
     word1 = TrimChars(std::u32string_view(text).substr(0, space));
     word2 = TrimChars(std::u32string_view(text).substr(space + 1));
@@ -123,7 +123,7 @@ bool CheckNumber(std::string& answer, const MatchKey& key, WordSlots& words, boo
   if (!NumberOf(answer)) {
     // Units typed after the value are cut off: the characters before where they start.
     const std::size_t p = FindText(answer, key.Units);
-    if (p > 1) answer = Trim(Utf8(links::DecodeUtf8(answer).substr(0, p - 1)));
+    if (p > 1) answer = Trim(Utf8(platform::DecodeUtf8(answer).substr(0, p - 1)));
     if (!NumberOf(answer)) return CheckText(answer, key, words);
   }
   if (binaryKeyFlag) {

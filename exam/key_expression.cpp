@@ -9,6 +9,7 @@
 #include "exam/format_mask.h"
 #include "exam/text_values.h"
 #include "platform/ascii.h"
+#include "platform/utf8.h"
 
 namespace exam {
 
@@ -290,11 +291,9 @@ std::string Hex(std::int64_t n) {
 
 std::string Character(std::int64_t code) {
   if (code < 0 || code > 255) throw KeyFailure{};
-  if (code < 128) return std::string(1, static_cast<char>(code));
   // Codes 128 to 255 are the Latin-1 characters, written in UTF-8.
   std::string out;
-  out += static_cast<char>(0xC0 | (code >> 6));
-  out += static_cast<char>(0x80 | (code & 0x3F));
+  platform::AppendUtf8(out, static_cast<char32_t>(code));
   return out;
 }
 

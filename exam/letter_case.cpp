@@ -1,6 +1,6 @@
 #include "exam/letter_case.h"
 
-#include "links/utf8.h"
+#include "platform/utf8.h"
 
 namespace exam {
 
@@ -41,7 +41,7 @@ char32_t UpperCaseOf(char32_t c) {
 }
 
 std::u32string UpperChars(std::string_view text) {
-  std::u32string chars = links::DecodeUtf8(text);
+  std::u32string chars = platform::DecodeUtf8(text);
   for (char32_t& c : chars) c = UpperCaseOf(c);
   return chars;
 }

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "exam/letter_case.h"
-#include "links/utf8.h"
+#include "platform/utf8.h"
 
 namespace exam {
 
 std::string UpperCase(std::string_view text) {
   std::string out;
-  for (char32_t c : UpperChars(text)) links::AppendUtf8(out, c);
+  for (char32_t c : UpperChars(text)) platform::AppendUtf8(out, c);
   return out;
 }
 

@@ -1,13 +1,13 @@
 #include "links/handoff.h"
 
-#include "links/utf8.h"
+#include "platform/utf8.h"
 
 namespace links {
 
 PathBytes EncodeHandoffPath(const std::string& path) {
   PathBytes bytes{};
   std::size_t n = 0;
-  for (char32_t c : DecodeUtf8(path)) {
+  for (char32_t c : platform::DecodeUtf8(path)) {
     if (n == bytes.size()) break;
     bytes[n++] = static_cast<std::uint8_t>(c <= 0xFF ? c : U'?');
   }

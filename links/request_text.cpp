@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "links/utf8.h"
+#include "platform/utf8.h"
 
 namespace links {
 
 RequestBytes EncodeRequestText(const std::string& request) {
   std::vector<char16_t> units;
-  for (char32_t c : DecodeUtf8(request)) {
+  for (char32_t c : platform::DecodeUtf8(request)) {
     if (c < 0x10000) {
       units.push_back(static_cast<char16_t>(c));
     } else {
@@ -44,7 +44,7 @@ std::string DecodeRequestText(std::span<const std::uint8_t> bytes) {
   if (first == std::u32string::npos) return "";
   const std::size_t last = text.find_last_not_of(U' ');
   std::string out;
-  for (std::size_t i = first; i <= last; ++i) AppendUtf8(out, text[i]);
+  for (std::size_t i = first; i <= last; ++i) platform::AppendUtf8(out, text[i]);
   return out;
 }
 

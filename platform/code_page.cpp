@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 namespace {
@@ -22,33 +24,6 @@ std::optional<unsigned char> ByteOf(char32_t c) {
     if (kHigh[i] == c) return static_cast<unsigned char>(0x80 + i);
   }
   return std::nullopt;
-}
-
-// The next character of UTF-8 text from at, moving at past it; nullopt when the text is not
-// well-formed there (overlong forms, surrogates and values past U+10FFFF included).
-std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  int more = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    more = 1;
-  } else if ((lead & 0xF0) == 0xE0) {
-    more = 2;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    more = 3;
-  } else if (lead >= 0x80) {
-    return std::nullopt;
-  }
-  if (at + more >= text.size()) return std::nullopt;
-  char32_t c = more == 0 ? lead : lead & (0x3F >> more);
-  for (int i = 1; i <= more; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (next & 0x3F);
-  }
-  static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-  if (c < kLeast[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-  at += static_cast<std::size_t>(more) + 1;
-  return c;
 }
 
 }  // namespace
@@ -73,19 +48,7 @@ std::string ToCodePage(std::string_view text) {
 std::string FromCodePage(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char byte : text) {
-    const char32_t c = CharacterOf(static_cast<unsigned char>(byte));
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (char byte : text) AppendUtf8(out, CharacterOf(static_cast<unsigned char>(byte)));
   return out;
 }
 

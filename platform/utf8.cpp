@@ -1,6 +1,6 @@
-#include "links/utf8.h"
+#include "platform/utf8.h"
 
-namespace links {
+namespace platform {
 namespace {
 
 // Length of the sequence a lead byte starts; 0 for a byte that cannot lead.
@@ -14,28 +14,30 @@ int SequenceLength(unsigned char lead) {
 
 }  // namespace
 
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const int length = SequenceLength(lead);
+  if (length == 0 || at + length > text.size()) return std::nullopt;
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  at += static_cast<std::size_t>(length);
+  return c;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = SequenceLength(lead);
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    bool ok = length > 0 && i + length <= text.size();
-    for (int k = 1; ok && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      ok = (next & 0xC0) == 0x80;
-      c = (c << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not characters.
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    ok = ok && c >= kLeast[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-    if (ok) {
-      out.push_back(c);
-      i += length;
+  for (std::size_t at = 0; at < text.size();) {
+    if (const auto c = NextUtf8(text, at)) {
+      out.push_back(*c);
     } else {
       out.push_back(U'?');
-      ++i;
+      ++at;
     }
   }
   return out;
@@ -59,4 +61,4 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-}  // namespace links
+}  // namespace platform
