@@ -4,6 +4,7 @@
 // to three digits accepted and a value 2 % off rejected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -96,20 +97,33 @@ TEST_P(ModuleKey, ChoiceAndWordQuestions) {
       EXPECT_FALSE(exam::LetterToNum(text).empty()) << k << ": " << text;
       continue;
     }
-    // Each alternative of the key, typed as it stands, is right; a made-up word is not.
+    // Each alternative of the key (of its half, for a two-answer key), typed as it stands with
+    // a phrase's words joined by hyphens, is right; a made-up word is not.
     exam::WordSlots words;
-    std::size_t start = 0;
+    std::size_t halfStart = 0;
     for (;;) {
-      const auto bar = text.find_first_of("|(", start);
-      std::string alternative = text.substr(start, bar == std::string::npos ? bar : bar - start);
-      if (!alternative.empty() && alternative.back() == ')') alternative.pop_back();
-      EXPECT_TRUE(exam::CheckText(alternative, exam::MatchKey{*entry, ""}, words))
-          << k << ": " << text;
-      if (bar == std::string::npos) break;
-      start = bar + 1;
+      const auto semicolon = text.find(';', halfStart);
+      const std::string half = text.substr(
+          halfStart, semicolon == std::string::npos ? semicolon : semicolon - halfStart);
+      const exam::KeyEntry halfEntry{half};
+      std::size_t start = 0;
+      for (;;) {
+        const auto bar = half.find_first_of("|(", start);
+        std::string alternative = half.substr(start, bar == std::string::npos ? bar : bar - start);
+        if (!alternative.empty() && alternative.back() == ')') alternative.pop_back();
+        std::replace(alternative.begin(), alternative.end(), '_', '-');
+        EXPECT_TRUE(exam::CheckText(alternative, exam::MatchKey{halfEntry, ""}, words))
+            << k << ": " << text;
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+      }
+      if (semicolon == std::string::npos) break;
+      halfStart = semicolon + 1;
     }
     std::string wrong = "marmalade";
     EXPECT_FALSE(exam::CheckText(wrong, exam::MatchKey{*entry, ""}, words)) << k;
+    EXPECT_EQ(text.find(';') != std::string::npos, Kind(k) == QuestionKind::Text2)
+        << k << ": a two-answer key, and only such a key, is in two halves";
   }
 }
 
