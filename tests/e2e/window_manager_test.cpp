@@ -275,9 +275,17 @@ TEST_F(WindowManager, CalcBringsBackAndTheEndClosesTheCalculatorItStartedWhateve
     ASSERT_NE(dialog, 0u) << "the set-up dialog";
     const Box setUp = ClientBox(dialog);
     Keys(setUp.X + setUp.Width / 2, setUp.Y + setUp.Height / 2, "End BackSpace BackSpace 1 Return");
-    ASSERT_TRUE(WaitUntil([] { return Shows(kExamYellow); }, 20000)) << "the exam window";
+    // The exam window, drawn (its corner in the exam's yellow), whatever the screen's size.
     WindowId examWindow = 0;
-    ASSERT_TRUE(WaitUntil([&] { return (examWindow = WindowTitled(kTitle)) != 0; }, 10000));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          examWindow = WindowTitled(kTitle);
+          if (examWindow == 0 || examWindow == dialog) return false;
+          const Box exam = ClientBox(examWindow);
+          return Near(PixelAt(exam.Right() - 40, exam.Bottom() - 40), kExamYellow, 6);
+        },
+        20000))
+        << "the exam window";
     const auto clickCalc = [&] {
       const Box exam = ClientBox(examWindow);
       Click(exam.X + kCalcX, exam.Y + kCalcY);
