@@ -31,11 +31,15 @@ trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 screen=(-s "-screen 0 1920x1080x24")
 # The viewer and the browser need the web engine, which is left out (README).
-web='^(Viewer|ViewerLinks|Faults|Print|BrowserTest|ExamNarration|NarrationLoad|WindowManager)\.'
+web='^(Viewer|ViewerLinks|Faults|Print|PageSchemes|BrowserTest|ExamNarration|NarrationLoad|WindowManager)\.'
 status=0
 xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E "$web" || status=1
+# Under openbox, the activation and closing of other programs' windows; the desktop calculator
+# is the Xvfb run's (the window manager's own calculator test takes 40 s of waiting).
+exams='WindowManager\.(ActivationByTitle|AnExamStarted)'
 xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-openbox.sh \
-  ctest --output-on-failure -L e2e -R '^(WindowManager\.(ActivationByTitle|AnExamStarted)|MaximizedFormTest\.TheWindowManagersRestore)' || status=1
+  ctest --output-on-failure -L e2e -R "^($exams|MaximizedFormTest\.TheWindowManagersRestore)" ||
+  status=1
 for report in "$reports"/*; do
   [ -e "$report" ] || continue
   echo "== $report"
