@@ -167,6 +167,16 @@ std::size_t LeadingNumberLength(std::string_view text) {
   return i;
 }
 
+// Units compare without regard to letter case, but for the "m" or "M" before another letter of
+// a unit's symbol: milli and mega are a billion apart ("5 MA" is not 5 mA). A unit spelled out
+// ("milliamps") compares without regard to case.
+bool SameUnit(std::string_view typed, std::string_view unit) {
+  if (!SameText(typed, unit)) return false;
+  const bool prefixed = unit.size() > 1 && unit.size() <= 4 && (unit[0] == 'm' || unit[0] == 'M') &&
+                        platform::ascii::IsAlpha(unit[1]);
+  return !prefixed || typed[0] == unit[0];
+}
+
 // Whether what follows a number names the question's unit.
 bool UnitAccepted(const std::string& rest, const MatchKey& key) {
   std::vector<std::string> accepted;
@@ -184,7 +194,7 @@ bool UnitAccepted(const std::string& rest, const MatchKey& key) {
   };
   const std::string whole = solid(rest), firstWord = rest.substr(0, rest.find(' '));
   for (const auto& unit : accepted) {
-    if (!unit.empty() && (SameText(whole, solid(unit)) || SameText(firstWord, unit))) return true;
+    if (!unit.empty() && (SameUnit(whole, solid(unit)) || SameUnit(firstWord, unit))) return true;
   }
   return false;
 }

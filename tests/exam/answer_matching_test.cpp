@@ -240,11 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"31.62", "", "31.62 times", true}, NumberCase{"1989", "Hz", "1989 Hz", true},
         NumberCase{"1989", "Hz", "1989 kHz", false}, NumberCase{"1989", "Hz", "1989kHz", false},
         NumberCase{"1989", "Hz", "1989 MHz", false}, NumberCase{"5.136", "mA", "5.136 A", false},
-        NumberCase{"5.136", "mA", "5.136 uA", false}, NumberCase{"64", "K", "64 M", false},
-        NumberCase{"64", "K", "64 K locations", true}, NumberCase{"12.5", "", "12.5 V", false},
-        NumberCase{"12.5", "", "12.5 volts", false}, NumberCase{"12.5", ":1", "12.5:1", true},
-        NumberCase{"12.5", ":1", "12.5 : 1", true}, NumberCase{"12.5", ":1", "12.5:2", false},
-        NumberCase{"3.5", "%", "3.5 per cent", true},
+        NumberCase{"5.136", "mA", "5.136 uA", false}, NumberCase{"5.136", "mA", "5.136 MA", false},
+        NumberCase{"5.136", "mA", "5.136 ma", true}, NumberCase{"640", "mV", "640 MV", false},
+        NumberCase{"5", "MHz", "5 mhz", false}, NumberCase{"5", "MHz", "5 Mhz", true},
+        NumberCase{"5", "kHz", "5 KHZ", true}, NumberCase{"5", "mA", "5 MILLIAMPS", true},
+        NumberCase{"64", "K", "64 M", false}, NumberCase{"64", "K", "64 K locations", true},
+        NumberCase{"12.5", "", "12.5 V", false}, NumberCase{"12.5", "", "12.5 volts", false},
+        NumberCase{"12.5", ":1", "12.5:1", true}, NumberCase{"12.5", ":1", "12.5 : 1", true},
+        NumberCase{"12.5", ":1", "12.5:2", false}, NumberCase{"3.5", "%", "3.5 per cent", true},
         NumberCase{"12.5", "V/ms", "12.5 V/ms", true}));
 
 // The key's unit words stand for a unit that the question names only in its text.
