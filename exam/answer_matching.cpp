@@ -217,12 +217,24 @@ bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
   FillIfEmpty(word3);
   DropLeadingArticle(word3);
 
+  // The answer run together: an abbreviation typed with points or hyphens ("D.M.A.", "N-P-N")
+  // or a word split in two ("non volatile"); and with one blank between its words, for phrases.
+  Chars joined, spaced;
+  for (char32_t c : text) {
+    if (c != U' ') joined += c;
+    if (c != U' ' || (!spaced.empty() && spaced.back() != U' ')) spaced += c;
+  }
+  spaced = TrimChars(spaced);
+
   bool right = false;
   for (const auto& alternative : alternatives) {
     if (alternative.empty()) continue;
-    for (const Chars* c : {&text, &word1, &word2, &word3}) {
+    for (const Chars* c : {&text, &word1, &word2, &word3, &joined, &spaced}) {
       if (Matches(Upper(*c), alternative, units)) right = true;
     }
+    // A phrase is also right at the start of the answer, as a word is right as its first word.
+    if (alternative.find(U' ') != Chars::npos && spaced.starts_with(alternative + U' '))
+      right = true;
   }
   answer = Utf8(text);
   words = {Utf8(word1), Utf8(word2), Utf8(word3)};
@@ -289,7 +301,7 @@ std::string UnitSpellings(std::string_view units) {
       {"dB", "decibel|decibels"},
       {"%", "percent|per cent"},
       {"lines", "line|address lines"},
-      {"K", "K locations"},
+      {"K", "K locations|KB"},
   };
   for (const auto& [unit, spellings] : kSpellings) {
     if (SameText(units, unit)) return spellings;

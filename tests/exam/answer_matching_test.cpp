@@ -96,8 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"SP|stack_pointer", "", "the stack pointer", true},
         TextCase{"SP|stack_pointer", "", "stack", false},
         TextCase{"SP|stack_pointer", "", "stack pointers", true},
-        TextCase{"SP|stack_pointer", "", "stack pointer register", false},
-        TextCase{"DMA|D_M_A", "", "D.M.A.", true}, TextCase{"ADC|A_D", "", "A/D", true},
+        TextCase{"SP|stack_pointer", "", "stack pointer register", true},
+        TextCase{"SP|stack_pointer", "", "the pointer to the stack", false},
+        TextCase{"SP|stack_pointer", "", "stack, pointer", true},
+        TextCase{"SP|stack_pointer", "", "pointer stack", false},
+        // The answer run together: an abbreviation typed with points, a word split in two.
+        TextCase{"SP|stack_pointer", "", "S.P.", true},
+        TextCase{"nonvolatile", "", "non volatile", true}, TextCase{"DRAM", "", "D-RAM", true},
+        TextCase{"DRAM", "", "SRAM", false}, TextCase{"DMA|D_M_A", "", "D.M.A.", true},
+        TextCase{"ADC|A_D", "", "A/D", true},
         TextCase{"ADC|A_D_converter", "", "A-D converter", true},
         TextCase{"NPN|N_P_N", "", "N-P-N", true}, TextCase{"NPN|N_P_N", "", "P-N-P", false},
         TextCase{std::int64_t{12}, "\u03A9", "12\u03C9", true},  // units ignoring case
