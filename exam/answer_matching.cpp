@@ -177,9 +177,14 @@ bool UnitAccepted(const std::string& rest, const MatchKey& key) {
     accepted.push_back(key.Units);
     for (auto& word : Split(key.UnitWords, '|')) accepted.push_back(std::move(word));
   }
-  const std::string firstWord = rest.substr(0, rest.find(' '));
+  // Blanks inside a unit do not count ("10 : 1", "per cent").
+  auto solid = [](std::string text) {
+    std::erase(text, ' ');
+    return text;
+  };
+  const std::string whole = solid(rest), firstWord = rest.substr(0, rest.find(' '));
   for (const auto& unit : accepted) {
-    if (!unit.empty() && (SameText(rest, unit) || SameText(firstWord, unit))) return true;
+    if (!unit.empty() && (SameText(whole, solid(unit)) || SameText(firstWord, unit))) return true;
   }
   return false;
 }

@@ -236,6 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"5.136", "mA", "5.136 uA", false}, NumberCase{"64", "K", "64 M", false},
         NumberCase{"64", "K", "64 K locations", true}, NumberCase{"12.5", "", "12.5 V", false},
         NumberCase{"12.5", "", "12.5 volts", false}, NumberCase{"12.5", ":1", "12.5:1", true},
+        NumberCase{"12.5", ":1", "12.5 : 1", true}, NumberCase{"12.5", ":1", "12.5:2", false},
+        NumberCase{"3.5", "%", "3.5 per cent", true},
         NumberCase{"12.5", "V/ms", "12.5 V/ms", true}));
 
 // The key's unit words stand for a unit that the question names only in its text.

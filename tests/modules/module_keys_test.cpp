@@ -175,6 +175,52 @@ TEST_P(ModuleKey, NumericQuestionsOverTheirWholeRange) {
   }
 }
 
+// Every numeric question takes its value followed by the unit it asks for (the bank's units or
+// the key's unit words), with or without a blank; the same value with another prefix of that
+// unit, another unit or a stray word is wrong.
+TEST_P(ModuleKey, NumbersWithTheirUnit) {
+  static const char* const kBases[] = {"Hz", "V", "A", "ohm", "s", "W"};
+  static const char* const kPrefixes[] = {"", "k", "M", "m", "u", "n"};
+  for (int k = 1; k <= size_; ++k) {
+    if (Kind(k) != QuestionKind::Vars) continue;
+    const auto* definition = key_.Find(k);
+    ASSERT_TRUE(definition && *definition) << k;
+    if ((*definition)->UsesBcd()) continue;
+    const auto draws = Draws(VariableValues(exam::Trim(Line(k, exam::entry::Vars))));
+    ASSERT_FALSE(draws.empty()) << k;
+    const auto entry = (*definition)->Evaluate(ReadBack(draws.front()));
+    ASSERT_TRUE(entry) << k;
+    const std::string value = exam::KeyText(*entry);
+    if (!exam::NumberOf(value)) continue;
+    const std::string units = exam::Trim(Line(k, exam::entry::Units));
+    const std::string words = key_.UnitWords(k);
+    const std::string unit = !units.empty() ? units : words.substr(0, words.find('|'));
+    auto marked = [&](const std::string& typed) {
+      std::string answer = typed;
+      exam::WordSlots slots;
+      bool flag = false;
+      return exam::CheckNumber(answer, exam::MatchKey{*entry, units, words}, slots, flag);
+    };
+    SCOPED_TRACE("bank question " + std::to_string(k) + ", key " + value + " " + unit);
+    EXPECT_FALSE(marked(value + " marmalade"));
+    if (unit.empty()) continue;
+    EXPECT_TRUE(marked(value + " " + unit));
+    EXPECT_TRUE(marked(value + unit));
+    EXPECT_EQ(marked(value + " times"), exam::SameText(unit, "times"));
+    for (const char* base : kBases) {
+      bool ofBase = false;
+      for (const char* prefix : kPrefixes) ofBase = ofBase || unit == std::string(prefix) + base;
+      if (!ofBase) continue;
+      for (const char* prefix : kPrefixes) {
+        const std::string other = std::string(prefix) + base;
+        if (exam::SameText(other, unit)) continue;
+        EXPECT_FALSE(marked(value + " " + other)) << other;
+        EXPECT_FALSE(marked(value + other)) << other;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltModules, ModuleKey, ::testing::ValuesIn(modules::BuiltModules()),
                          [](const auto& info) { return "Module" + std::to_string(info.param); });
 

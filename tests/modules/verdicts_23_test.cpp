@@ -142,29 +142,42 @@ TEST(Verdicts23, TypicalAnswers) {
       });
 }
 
-// The usual BCD mistake is the whole number in plain binary, written in groups of four bits as
-// BCD is; the matching takes any one group of the key as right, so no drawn number may share a
-// group with its plain binary.
-TEST(Verdicts23, BcdRefusesPlainBinaryInGroupsOfFour) {
+// The usual BCD mistakes over every draw: the whole number in plain binary (written in groups of
+// four as BCD is, with or without its leading zeros), the digits' groups in the wrong order,
+// excess-3 groups, and a part of the code (its first group, its first two groups). The right
+// code in both its forms is right in every draw.
+TEST(Verdicts23, BcdTakesOnlyTheWholeCodeInEveryDraw) {
   const auto spec = exam::Trim(
       modules::BankResources(23)->String(exam::EntryId(22, exam::entry::Vars)).value_or(""));
+  auto group = [](int value) {
+    std::string g;
+    for (int bit = 3; bit >= 0; --bit) g += (value >> bit & 1) ? '1' : '0';
+    return g;
+  };
   std::vector<Verdict> rows;
   for (const auto& draw : Draws(VariableValues(spec))) {
     ASSERT_EQ(draw.size(), 3u);
-    int number = 0;
-    for (const auto& digit : draw) {
-      int value = 0;
-      std::from_chars(digit.data(), digit.data() + digit.size(), value);
-      number = 10 * number + value;
-    }
+    int digits[3] = {};
+    for (std::size_t i = 0; i < 3; ++i)
+      std::from_chars(draw[i].data(), draw[i].data() + draw[i].size(), digits[i]);
+    const int number = 100 * digits[0] + 10 * digits[1] + digits[2];
     std::string bits;
     for (int bit = 11; bit >= 0; --bit) {
       bits += (number >> bit & 1) ? '1' : '0';
       if (bit % 4 == 0 && bit > 0) bits += ' ';
     }
     const auto vars = ReadBack(draw);
+    const std::string a = group(digits[0]), b = group(digits[1]), c = group(digits[2]);
+    rows.push_back({22, a + " " + b + " " + c, kRight, vars});
+    rows.push_back({22, a + b + c, kRight, vars});
     rows.push_back({22, bits, kWrong, vars});
     rows.push_back({22, bits.substr(bits.find('1')), kWrong, vars});  // leading zeros left out
+    if (a != c) rows.push_back({22, c + " " + b + " " + a, kWrong, vars});
+    rows.push_back(
+        {22, group(digits[0] + 3) + group(digits[1] + 3) + group(digits[2] + 3), kWrong, vars});
+    rows.push_back({22, a, kWrong, vars});
+    rows.push_back({22, a + " " + b, kWrong, vars});
+    rows.push_back({22, a + b, kWrong, vars});
   }
   ExpectVerdicts(23, rows);
 }
