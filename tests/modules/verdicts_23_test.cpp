@@ -138,6 +138,8 @@ TEST(Verdicts23, TypicalAnswers) {
           {56, "JK flip-flop", kWrong},
           {56, "D latch", kWrong},
           {56, "T flip-flop", kWrong},
+          {56, "set-reset latch", kRight},
+          {56, "NOR gates", kWrong},
           {40, "NO", kWrong},
       });
 }
