@@ -2,17 +2,20 @@
 
 #include <cups/cups.h>
 
-#include <QSaveFile>
+#include <QFile>
+
+#include "platform/linux/replace_file.h"
 
 namespace platform::linux_backend {
 namespace {
 
 bool WriteFile(const QString& path, const QByteArray& pdf, std::string& error) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit())
+  // The name as the dialog gave it: a link planted there is replaced, not written through.
+  std::string reason;
+  if (ReplaceFile(QFile::encodeName(path).toStdString(), pdf.constData(),
+                  static_cast<std::size_t>(pdf.size()), reason))
     return true;
-  error = "The file \"" + path.toStdString() +
-          "\" could not be written: " + file.errorString().toStdString();
+  error = "The file \"" + path.toStdString() + "\" could not be written: " + reason;
   return false;
 }
 
