@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,27 @@ TEST(PrintDialog, ALinkThatPointsNowhereIsAskedAboutAndNothingIsMadeThroughIt) {
   EXPECT_FALSE(fs::exists(target)) << "nothing made through the link";
   EXPECT_TRUE(fs::is_symlink(link)) << "the link stays until the document replaces it";
   EXPECT_EQ(printer.outputFileName().toStdString(), link.string());
+}
+
+// Printing into a file writes the page once as it was laid out: the dialog offers no copies,
+// order or grey for it, and offers them again for a printer.
+TEST(PrintDialog, AFileIsOfferedOnlyWhatItKeeps) {
+  setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);  // no printer of the machine's
+  const auto app = StartQt();
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setCopyCount(3);
+  printer.setPageOrder(QPrinter::LastPageFirst);
+  platform::linux_backend::PrintDialog dialog(&printer, nullptr);
+  dialog.show();
+  for (const char* name : {"copies", "collate", "reverse", "colorMode"}) {
+    SCOPED_TRACE(name);
+    auto* widget = dialog.findChild<QWidget*>(name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->isEnabled());
+  }
+  EXPECT_EQ(dialog.findChild<QSpinBox*>("copies")->value(), 1);
+  EXPECT_FALSE(dialog.findChild<QCheckBox*>("reverse")->isChecked());
 }
 
 // A document of four pages, the first with the most ink and each next with less.
