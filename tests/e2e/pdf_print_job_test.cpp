@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,7 +132,11 @@ TEST_F(PdfPrintJob, APrinterGetsTheDocumentItselfAndOneThatIsGoneIsNamed) {
   chosen.setPrinterName("TestPdf");
   ASSERT_EQ(chosen.outputFormat(), QPrinter::NativeFormat);
   std::string error;
+  // A window's event that is due while the job is sent is served then, not after.
+  bool served = false;
+  QTimer::singleShot(0, [&] { served = true; });
   ASSERT_TRUE(PrintPdfDocument(chosen, pdf, "Page", error)) << error;
+  EXPECT_TRUE(served) << "events are served while the job is sent";
   const std::filesystem::path out = printer.NextPdf(30000);
   ASSERT_FALSE(out.empty()) << "a PDF from the printer";
   EXPECT_EQ(ReadFile(printer.SentDocument(out)), pdf.toStdString());
