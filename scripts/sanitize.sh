@@ -30,10 +30,13 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 screen=(-s "-screen 0 1920x1080x24")
-# The viewer and the browser need the web engine, which is left out (README).
-web='^(Viewer|ViewerLinks|Faults|Print|PageSchemes|BrowserTest|ExamNarration|NarrationLoad|WindowManager)\.'
+# The viewer and the browser need the web engine, which is left out (README). The exam under
+# a frozen clock is too: libfaketime, preloaded, is called by the sanitizer runtime before it
+# has set itself up, and the program then hangs now and then at its start.
+left_out='^(Viewer|ViewerLinks|Faults|Print|PageSchemes|BrowserTest|ExamNarration|NarrationLoad'
+left_out+='|WindowManager|CommaLocaleExam)\.'
 status=0
-xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E "$web" || status=1
+xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E "$left_out" || status=1
 # Under openbox, the activation and closing of other programs' windows; the desktop calculator
 # is the Xvfb run's (the window manager's own calculator test takes 40 s of waiting).
 exams='WindowManager\.(ActivationByTitle|AnExamStarted)'
