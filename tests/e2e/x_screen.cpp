@@ -79,6 +79,14 @@ void Click(int x, int y, int times) {
         " sleep 0.2 click --repeat " + std::to_string(times) + " --delay 120 1");
 }
 
+std::string WindowText(const std::string& window) {
+  // Enlarged three times in grey, the toolkit's small type reads reliably; one thread is quick
+  // enough for a box and leaves the processors to the programs under test.
+  return Output("import -window " + window +
+                " png:- 2>/dev/null | convert png:- -colorspace gray -resize 300% png:- | "
+                "OMP_THREAD_LIMIT=1 tesseract stdin - --psm 6 2>/dev/null");
+}
+
 void Shot(const std::string& name) {
   Shell("import -window root " + std::string(E2E_OUT_DIR) + "/" + name + ".png");
 }
