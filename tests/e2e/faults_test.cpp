@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "private_course_server.h"
 #include "viewer_run.h"
 #include "x_screen.h"
 
@@ -153,50 +154,12 @@ TEST_F(Faults, ProgramsTheViewerStartsDoNotInheritTheSandboxSwitch) {
   EXPECT_EQ(ReadFile(seen).find("QTWEBENGINE_DISABLE_SANDBOX"), std::string::npos);
 }
 
-// The viewer in a network namespace of its own, where the loopback port of its content base is
-// free: nothing listens there, or a copy of the course server that holds only "bka.bk" (what
-// serve.sh asks for when it starts) answers 404 for every other page.
-class CourseServerFault {
- public:
-  CourseServerFault(ViewerRun& run, bool serving)
-      : root_(run.appData / "server"), serving_(serving) {
-    fs::create_directories(root_ / "bk_cbt/bk2");
-    for (const char* file : {"serve.sh", "nginx.conf.in"})
-      fs::copy_file(ViewerRun::kSource / "course" / file, root_ / file);
-    fs::create_symlink(ViewerRun::kSource / "course/bk_cbt/bk2/bka.bk",
-                       root_ / "bk_cbt/bk2/bka.bk");
-    std::vector<std::string> argv = {
-        "unshare",
-        "-n",
-        "sh",
-        "-c",
-        "ip link set lo up && " + (serving ? Serve("start") + " && " : "") + "exec \"$@\"",
-        "sh"};
-    const auto viewer = run.Command();
-    argv.insert(argv.end(), viewer.begin(), viewer.end());
-    run.viewer = std::make_unique<ChildProcess>(argv);
-  }
-  ~CourseServerFault() {
-    if (serving_) Shell(Serve("stop"));
-  }
-  CourseServerFault(const CourseServerFault&) = delete;
-  CourseServerFault& operator=(const CourseServerFault&) = delete;
-
- private:
-  std::string Serve(const std::string& verb) const {
-    return ViewerRun::ServeScript(verb, root_ / "serve.sh", root_ / "run");
-  }
-  fs::path root_;
-  bool serving_;
-};
-
 int VisibleWindows() {
   return Shell("exit $(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)");
 }
 
 TEST_F(Faults, ACourseServerDownOrWithoutThePageLeavesTheToolbarActing) {
-  if (Shell("unshare -n true >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "no right to make a network namespace";
+  if (!PrivateCourseServer::Possible()) GTEST_SKIP() << "no right to make a network namespace";
   struct Case {
     const char* Name;
     bool Serving;
@@ -204,7 +167,7 @@ TEST_F(Faults, ACourseServerDownOrWithoutThePageLeavesTheToolbarActing) {
   for (const Case c : {Case{"nothing listens", false}, Case{"the page answers 404", true}}) {
     SCOPED_TRACE(c.Name);
     ViewerRun run;
-    CourseServerFault server(run, c.Serving);
+    PrivateCourseServer server(run, c.Serving);
     // The failed contents page completes like any page: it is dispatched, and the window shows.
     ASSERT_TRUE(run.Logged("bkf.bk"));
     ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 10000))
