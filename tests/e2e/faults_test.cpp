@@ -77,9 +77,10 @@ TEST_F(Faults, AHandOffInstanceOutlivesAKilledViewerAndEndsAfterItsWait) {
   };
   ASSERT_TRUE(WaitUntil(box, 60000)) << "the not-found box after the wait";
   EXPECT_EQ(handoff.WaitExit(0), -1) << "the instance waits for the box";
-  Shell(
-      "xdotool search --onlyvisible --name '^Vandor$' windowfocus --sync key Return >/dev/null "
-      "2>&1");
+  // Focused first, then the key for whatever has the focus: a key sent to the box itself would
+  // stay held down on the display once the box goes at its press.
+  Shell("xdotool search --onlyvisible --name '^Vandor$' windowfocus --sync >/dev/null 2>&1");
+  Shell("xdotool key Return");
   EXPECT_EQ(handoff.WaitExit(10000), 0);
 }
 

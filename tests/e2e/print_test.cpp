@@ -88,7 +88,7 @@ TEST_F(Print, WithTheLegendHiddenTheBrowsersDialogPrintsTheCoursePage) {
   Click(ToolbarX(kPrintLeft), kToolbarY);
   ASSERT_TRUE(WaitUntil([] { return VisibleWindows("Print") == 1; }, 10000)) << "the dialog";
   Shot("bk_print_dialog");
-  Shell("xdotool search --onlyvisible --name '^Print$' windowfocus --sync key Return");
+  Shell("xdotool search --onlyvisible --name '^Print$' windowfocus --sync && xdotool key Return");
   const fs::path pdf = printer.NextPdf(60000);
   ASSERT_FALSE(pdf.empty()) << "a PDF from the printer";
   // The page goes to the printer as a document with its text, and comes out with its look.

@@ -24,6 +24,8 @@ void Click(int x, int y, int times = 1);
 // The text a window shows, as optical character recognition reads it from the screen ("" when
 // it reads none): for checking a message that only the screen shows.
 std::string WindowText(const std::string& window);
+// The names of the keys held down on the display, blank-separated; "" when none is.
+std::string KeysHeldDown();
 // Saves the whole screen as <name>.png beside the tests, to look at after the run.
 void Shot(const std::string& name);
 
