@@ -134,25 +134,30 @@ TEST_F(Faults, AHistoryFileThatIsAPipeLeavesTheWindowActing) {
   EXPECT_TRUE(run.Running());
 }
 
-// As root the viewer turns the web engine's sandbox off for its own browser only: a program
-// it starts (here a calculator standing in on PATH) runs with the environment it was given.
-TEST_F(Faults, ProgramsTheViewerStartsDoNotInheritTheSandboxSwitch) {
-  if (geteuid() != 0) GTEST_SKIP() << "the viewer turns the sandbox off only as root";
+// The viewer's own settings (the web engine's sandbox off as root, the X platform, the media
+// backend, Mesa's shader cache off) are its alone: a program it starts (here a calculator
+// standing in on PATH) runs with the environment the viewer was given.
+TEST_F(Faults, ProgramsTheViewerStartsGetTheUsersEnvironmentWithoutTheViewersOwnSettings) {
   const fs::path bin = run.appData / "bin";
   fs::create_directories(bin);
   const fs::path calculator = bin / "gnome-calculator";
-  std::ofstream(calculator) << "#!/bin/sh\nenv > \"$0.env\"\n";
+  std::ofstream(calculator) << "#!/bin/sh\nenv > \"$0.part\" && mv \"$0.part\" \"$0.env\"\n";
   fs::permissions(calculator, fs::perms::owner_all);
   std::vector<std::string> command =
-      run.Command({"PATH=" + bin.string() + ":" + std::getenv("PATH")});
-  command.insert(command.begin() + 1, {"-u", "QTWEBENGINE_DISABLE_SANDBOX"});
+      run.Command({"PATH=" + bin.string() + ":" + std::getenv("PATH"), "BK_USER_SETTING=kept"});
+  const std::vector<std::string> own = {"QTWEBENGINE_DISABLE_SANDBOX", "QT_QPA_PLATFORM",
+                                        "QT_MEDIA_BACKEND", "MESA_SHADER_CACHE_DISABLE"};
+  for (const std::string& name : own) command.insert(command.begin() + 1, {"-u", name});
   run.viewer = std::make_unique<ChildProcess>(command);
   ASSERT_TRUE(run.Logged("bkf.bk"));
   ASSERT_TRUE(PageShown()) << "the viewer's own browser runs";
   Click(ToolbarX(6975), kToolbarY);  // Calc
   const fs::path seen = bin / "gnome-calculator.env";
-  ASSERT_TRUE(WaitUntil([&] { return ReadFile(seen).find("PATH=") != std::string::npos; }, 10000));
-  EXPECT_EQ(ReadFile(seen).find("QTWEBENGINE_DISABLE_SANDBOX"), std::string::npos);
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(seen); }, 10000));
+  const std::string environment = ReadFile(seen);
+  EXPECT_NE(environment.find("BK_USER_SETTING=kept"), std::string::npos) << environment;
+  for (const std::string& name : own)
+    EXPECT_EQ(environment.find(name + "="), std::string::npos) << name;
 }
 
 int VisibleWindows() {
