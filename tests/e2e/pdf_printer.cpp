@@ -58,12 +58,18 @@ PdfPrinter::PdfPrinter() {
     unavailable_ = "cupsd did not start: " + ReadFile(root / "log/error_log");
     return;
   }
-  if (Shell(env + "lpadmin -p TestPdf -E -v cups-pdf:/" + instance +
-            " -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd "
-            ">/dev/null 2>&1 && " +
-            env + "lpadmin -d TestPdf >/dev/null 2>&1") != 0) {
-    unavailable_ = "the PDF printer could not be added";
-  }
+  // A scheduler that has just started answers its first requests, and then may refuse a
+  // connection for a moment ("Bad file descriptor"); adding the printer again is harmless.
+  std::string added;
+  const bool ready = WaitUntil(
+      [&] {
+        added = Output(env + "lpadmin -p TestPdf -E -v cups-pdf:/" + instance +
+                       " -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd 2>&1 && " + env +
+                       "lpadmin -d TestPdf 2>&1 && echo added");
+        return added.find("added") != std::string::npos;
+      },
+      10000);
+  if (!ready) unavailable_ = "the PDF printer could not be added: " + added;
 }
 
 PdfPrinter::~PdfPrinter() {
