@@ -54,22 +54,18 @@ PdfPrinter::PdfPrinter() {
       std::vector<std::string>{"cupsd", "-f", "-c", (root / "conf/cupsd.conf").string(), "-s",
                                (root / "conf/cups-files.conf").string()});
   const std::string env = "CUPS_SERVER=" + Server() + " ";
-  if (!WaitUntil([&] { return Shell(env + "lpstat -r >/dev/null 2>&1") == 0; }, 10000)) {
-    unavailable_ = "cupsd did not start: " + ReadFile(root / "log/error_log");
+  // lpstat ends well either way; only its words tell.
+  const auto running = [&] { return Output(env + "lpstat -r 2>&1") == "scheduler is running\n"; };
+  if (!WaitUntil(running, 30000)) {
+    failed_ = "cupsd did not start: " + ReadFile(root / "log/error_log");
     return;
   }
-  // A scheduler that has just started answers its first requests, and then may refuse a
-  // connection for a moment ("Bad file descriptor"); adding the printer again is harmless.
-  std::string added;
-  const bool ready = WaitUntil(
-      [&] {
-        added = Output(env + "lpadmin -p TestPdf -E -v cups-pdf:/" + instance +
-                       " -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd 2>&1 && " + env +
-                       "lpadmin -d TestPdf 2>&1 && echo added");
-        return added.find("added") != std::string::npos;
-      },
-      10000);
-  if (!ready) unavailable_ = "the PDF printer could not be added: " + added;
+  if (Shell(env + "lpadmin -p TestPdf -E -v cups-pdf:/" + instance +
+            " -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd "
+            ">/dev/null 2>&1 && " +
+            env + "lpadmin -d TestPdf >/dev/null 2>&1") != 0) {
+    failed_ = "the PDF printer could not be added";
+  }
 }
 
 PdfPrinter::~PdfPrinter() {
