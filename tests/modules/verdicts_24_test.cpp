@@ -211,6 +211,10 @@ TEST(Verdicts24, TypicalAnswers) {
                      {61, "stack pointer", kWrong},
                      {91, "no", kWrong},
                      {91, "none", kWrong},
+                     {91, "N", kWrong},  // "no" in one letter
+                     {91, "NV", kRight},
+                     {120, "RDY", kWrong, {}, "data bus"},  // the ready signal
+                     {120, "RD#", kRight, {}, "data bus"},
                      {131, "30", kWrong},
                      {131, "3", kWrong},
                      {131, "three-stage", kWrong},
