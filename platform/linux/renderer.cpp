@@ -16,12 +16,14 @@
 #include "platform/linux/embedded_widget.h"
 #include "platform/linux/key_codes.h"
 #include "platform/linux/list_box_model.h"
+#include "platform/linux/maximize_function.h"
 #include "platform/linux/option_style.h"
 #include "platform/linux/qt_fonts.h"
 #include "platform/linux/qt_loop.h"
 #include "platform/linux/qt_media_player.h"
 #include "platform/linux/text_box_link.h"
 #include "platform/ui/input.h"
+#include "platform/ui/work_area.h"
 
 namespace platform::linux_backend {
 namespace {
@@ -106,6 +108,11 @@ struct Renderer::FormView {
   ui::Control* Pressed = nullptr;
   bool PressedForm = false;
   bool DoubleClicked = false;
+  // The frame the window manager last drew around the client area (none seen yet: null).
+  QMargins Frame;
+  bool FrameSeen = false;
+  // The window was granted the maximize function for a request of the program.
+  bool MaximizeGranted = false;
 };
 
 // Key and mouse events are taken where they enter a form's window, before any widget sees them.
@@ -265,7 +272,7 @@ void Renderer::ApplyFlags(FormView& view) {
   Qt::WindowFlags flags = f.ShowInTaskbar ? Qt::Window : Qt::Tool;
   if (f.BorderStyle == ui::Border::None) {
     flags |= Qt::FramelessWindowHint;
-  } else if (f.Caption.empty() && !f.ControlBox) {
+  } else if (!f.HasCaptionBar()) {
     flags |= Qt::CustomizeWindowHint;  // a frame without a caption bar
   } else {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -302,16 +309,52 @@ void Renderer::PlaceWindow(FormWindow& w, const QPoint& outer, const QSize& inne
   native->setFramePosition(outer);
 }
 
+QRect Renderer::KeptInWorkArea(const FormView& view, const QRect& wanted) const {
+  const FormWindow& w = *view.Window;
+  QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return wanted;
+  const ui::Form& f = *view.Form;
+  QMargins m = view.Frame;
+  const bool framed = !WindowManagerRunning || WindowManagerRunning();
+  if (!view.FrameSeen && f.BorderStyle != ui::Border::None && framed) {
+    // Not shown yet: the frame the window manager drew around another window with a caption
+    // bar, else the model's.
+    const int side = std::max(0, (f.Width - f.InnerWidth) / kTw / 2);
+    const int top = std::max(side, (f.Height - f.InnerHeight) / kTw - side);
+    m = f.HasCaptionBar() && captionFrameSeen_ ? captionFrame_ : QMargins(side, top, side, side);
+  }
+  const QRect area = screen->availableGeometry();
+  const ui::Rect kept =
+      ui::KeptInside({wanted.x(), wanted.y(), wanted.width() + m.left() + m.right(),
+                      wanted.height() + m.top() + m.bottom()},
+                     {area.x(), area.y(), area.width(), area.height()});
+  return {kept.Left, kept.Top, std::max(1, kept.Width - m.left() - m.right()),
+          std::max(1, kept.Height - m.top() - m.bottom())};
+}
+
+void Renderer::RequestMaximizedState(FormView& view) {
+  if (view.Flags & Qt::WindowMaximizeButtonHint) return;
+  QWindow* native = view.Window->windowHandle();
+  if (!native) return;
+  GrantMaximizeFunction(*native, true);
+  view.MaximizeGranted = true;
+}
+
 void Renderer::ApplyGeometry(FormView& view) {
   ui::Form& f = *view.Form;
   FormWindow& w = *view.Window;
   bool fixed = f.BorderStyle == ui::Border::FixedSingle || f.BorderStyle == ui::Border::FixedDialog;
-  QRect wanted(f.Left / kTw, f.Top / kTw, std::max(1, f.InnerWidth / kTw),
-               std::max(1, f.InnerHeight / kTw));
+  const QRect asked(f.Left / kTw, f.Top / kTw, std::max(1, f.InnerWidth / kTw),
+                    std::max(1, f.InnerHeight / kTw));
+  // Where the program asks for a new place or shows the window again; a place the shown window
+  // was seen at is the user's or the window manager's choice and stays as it is.
+  const bool seenThere = view.GeometryApplied && asked == view.Applied && w.isVisible();
+  const QRect wanted = seenThere ? asked : KeptInWorkArea(view, asked);
   view.Applying = true;
   if (f.State() == ui::WindowState::Normal) {
     if (!view.GeometryApplied || wanted != view.Applied || view.State != f.State()) {
       if (w.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
+        if (w.windowState() & Qt::WindowMaximized) RequestMaximizedState(view);
         w.setWindowState(Qt::WindowNoState);
       }
       if (fixed) {
@@ -322,11 +365,22 @@ void Renderer::ApplyGeometry(FormView& view) {
       }
       PlaceWindow(w, wanted.topLeft(), wanted.size());
       view.Applied = wanted;
+      if (wanted != asked) {
+        // The form's place follows the window's.
+        const int frameW = f.Width - f.InnerWidth, frameH = f.Height - f.InnerHeight;
+        Deliver([form = &f, wanted, frameW, frameH] {
+          ui::input::Resized(*form, ui::WindowState::Normal,
+                             {wanted.x() * kTw, wanted.y() * kTw, wanted.width() * kTw + frameW,
+                              wanted.height() * kTw + frameH},
+                             wanted.width() * kTw, wanted.height() * kTw);
+        });
+      }
     }
   } else if (f.State() != view.State || !view.GeometryApplied) {
     if (f.State() == ui::WindowState::Maximized) {
       w.setMinimumSize(0, 0);
       w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      RequestMaximizedState(view);
       w.setWindowState(Qt::WindowMaximized);
       // Nobody else sizes a maximized window when no window manager runs.
       if (WindowManagerRunning && !WindowManagerRunning()) {
@@ -358,8 +412,13 @@ void Renderer::ShowWindow(FormView& view) {
       const ui::Rect normal = f.NormalRect();
       const int width = (normal.Width - (f.Width - f.InnerWidth)) / kTw;
       const int height = (normal.Height - (f.Height - f.InnerHeight)) / kTw;
-      if (width > 0 && height > 0)
-        PlaceWindow(*view.Window, {normal.Left / kTw, normal.Top / kTw}, {width, height});
+      if (width > 0 && height > 0) {
+        const QRect kept =
+            KeptInWorkArea(view, {normal.Left / kTw, normal.Top / kTw, width, height});
+        PlaceWindow(*view.Window, kept.topLeft(), kept.size());
+      }
+      view.Window->winId();  // the native window, to carry the hints before it maps
+      RequestMaximizedState(view);
       view.Window->showMaximized();
       if (WindowManagerRunning && !WindowManagerRunning()) {
         QScreen* s = QGuiApplication::primaryScreen();
@@ -765,8 +824,23 @@ void Renderer::WindowGeometryChanged(ui::Form& form) {
   if (!view || view->Applying || !view->Window || !view->Window->isVisible()) return;
   FormWindow& w = *view->Window;
   QRect g = w.geometry(), frame = w.frameGeometry();
-  if (frame != g) measuredCaption_ = (g.y() - frame.y()) - (g.x() - frame.x());
   ui::WindowState state = StateOf(w);
+  if (frame != g) measuredCaption_ = (g.y() - frame.y()) - (g.x() - frame.x());
+  if (frame != g && state == ui::WindowState::Normal) {
+    // A maximized window's frame lacks the sides a normal one has.
+    view->Frame = QMargins(g.x() - frame.x(), g.y() - frame.y(), frame.right() - g.right(),
+                           frame.bottom() - g.bottom());
+    view->FrameSeen = true;
+    if (form.HasCaptionBar()) {
+      captionFrame_ = view->Frame;
+      captionFrameSeen_ = true;
+    }
+  }
+  if (view->MaximizeGranted && w.windowHandle() &&
+      WindowManagerMaximized(*w.windowHandle()) == (form.State() == ui::WindowState::Maximized)) {
+    GrantMaximizeFunction(*w.windowHandle(), false);
+    view->MaximizeGranted = false;
+  }
   if (state == ui::WindowState::Minimized) {
     if (form.State() != state) {
       Deliver([f = &form, state] {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
@@ -66,6 +67,11 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   void SyncControl(FormView& view, ui::Control& control, ControlView& cv);
   void ApplyGeometry(FormView& view);
   static void PlaceWindow(FormWindow& w, const QPoint& outer, const QSize& inner);
+  // The outer corner and client size of a window the program places, kept in the work area.
+  QRect KeptInWorkArea(const FormView& view, const QRect& wanted) const;
+  // Asks for the window state, granting a window without a maximize button the maximize
+  // function until the window manager has carried the request out.
+  void RequestMaximizedState(FormView& view);
   void ApplyFlags(FormView& view);
   void ShowWindow(FormView& view);
   void DropView(FormView& view);
@@ -88,6 +94,9 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   const ui::Form* pendingActivation_ = nullptr;  // asked of the window system, not yet seen
   QElapsedTimer pendingSince_;
   int measuredCaption_ = 0;
+  // The frame last seen around a normal window with a caption bar.
+  QMargins captionFrame_;
+  bool captionFrameSeen_ = false;
 };
 
 }  // namespace platform::linux_backend
