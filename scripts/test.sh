@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the optimised programs with warnings as errors, and runs every
-# test: the end-to-end ones under Xvfb, those about windows once more under a window manager
-# (openbox), then the same tests and the fuzz targets under the sanitizers (scripts/sanitize.sh).
+# test: the end-to-end ones under Xvfb, those about windows once more under each of two window
+# managers (openbox, and the stricter xfwm4), then the same tests and the fuzz targets under the
+# sanitizers (scripts/sanitize.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -27,9 +28,11 @@ if ctest -N -L e2e | grep -q 'Total Tests: [1-9]'; then
   # with the machine's load gets two more tries; a real fault fails all three.
   xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E '^WindowManager' \
     --repeat until-pass:3
+  window_tests='^(WindowManager|MaximizedFormTest.TheWindowManagersRestore)'
   xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-openbox.sh \
-    ctest --output-on-failure -L e2e \
-    -R '^(WindowManager|MaximizedFormTest.TheWindowManagersRestore)' --repeat until-pass:3
+    ctest --output-on-failure -L e2e -R "$window_tests" --repeat until-pass:3
+  xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-xfwm4.sh \
+    ctest --output-on-failure -L e2e -R "$window_tests"
 fi
 cd ..
 if ! wait "$asan_build"; then
