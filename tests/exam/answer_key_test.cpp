@@ -123,6 +123,44 @@ TEST(KeyExpression, RejectsWhatIsNotADefinition) {
   }
 }
 
+// A corrupt key nested without end is refused with a reason, never exhausts the stack, and its
+// line is kept as a definition that fails (so its entry is 0); real nesting still parses.
+TEST(KeyExpression, BoundsTheNesting) {
+  auto repeated = [](const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+  };
+  struct Case {
+    std::string Text;
+    bool Parses;
+  };
+  const Case cases[] = {
+      {repeated("(", 40) + "A" + repeated(")", 40), true},
+      {repeated("-", 40) + "1", true},
+      {"1" + repeated(" + 1", 150), true},
+      {repeated("(", 100000) + "1" + repeated(")", 100000), false},
+      {repeated("(", 100000), false},
+      {repeated("-", 100000) + "1", false},
+      {repeated("+", 100000) + "1", false},
+      {repeated("int(", 100000) + "1" + repeated(")", 100000), false},
+      {repeated("2^", 100000) + "2", false},
+      {"1" + repeated(" + 1", 100000), false},
+      {"1" + repeated(" & 1", 100000), false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto parsed = KeyExpression::Parse(c.Text, &error);
+    EXPECT_EQ(parsed.has_value(), c.Parses) << c.Text.substr(0, 40) << ": " << error;
+    if (!c.Parses) {
+      EXPECT_NE(error.find("nested"), std::string::npos) << error;
+    }
+  }
+  const auto table = AnswerKeyTable::Parse("7: " + repeated("(", 100000) + "1");
+  ASSERT_NE(table.Find(7), nullptr);
+  EXPECT_FALSE(table.Find(7)->has_value());
+}
+
 TEST(AnswerKeyTable, ReadsDefinitionsAndReportsBadLines) {
   std::vector<std::string> errors;
   const auto table = AnswerKeyTable::Parse(

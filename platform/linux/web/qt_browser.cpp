@@ -11,6 +11,7 @@
 #include "platform/linux/pdf_print_job.h"
 #include "platform/linux/qt_fonts.h"
 #include "platform/linux/qt_loop.h"
+#include "platform/linux/web/course_page.h"
 
 namespace platform::linux_backend {
 namespace {
@@ -27,6 +28,7 @@ QString JsString(const std::string& text) {
 }  // namespace
 
 QtBrowser::QtBrowser() : view_(new QWebEngineView) {
+  view_->setPage(new CoursePage(view_));
   view_->hide();
   QObject::connect(view_, &QWebEngineView::loadStarted, view_, [this] {
     ++loadSerial_;
