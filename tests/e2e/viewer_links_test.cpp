@@ -231,8 +231,10 @@ TEST_F(ViewerLinks, APopupPageShowsAtThePointerAndAKeyEndsIt) {
   std::string geometry;
   EXPECT_TRUE(WaitUntil(
       [&] {
-        geometry = Output("xdotool search --onlyvisible --pid " + std::to_string(popup.Pid()) +
-                          " getwindowgeometry %@ 2>/dev/null");
+        // The pop-up stands at the pointer.
+        geometry = Output(
+            "xdotool getwindowgeometry $(xdotool getmouselocation --shell | sed -n "
+            "'s/^WINDOW=//p') 2>/dev/null");
         return geometry.find("Geometry: 446x320") != std::string::npos;
       },
       5000))
