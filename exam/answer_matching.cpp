@@ -167,6 +167,16 @@ std::size_t LeadingNumberLength(std::string_view text) {
   return i;
 }
 
+// Units compare without regard to letter case, but for the "m" or "M" before another letter of
+// a unit's symbol: milli and mega are a billion apart ("5 MA" is not 5 mA). A unit spelled out
+// ("milliamps") compares without regard to case.
+bool SameUnit(std::string_view typed, std::string_view unit) {
+  if (!SameText(typed, unit)) return false;
+  const bool prefixed = unit.size() > 1 && unit.size() <= 4 && (unit[0] == 'm' || unit[0] == 'M') &&
+                        platform::ascii::IsAlpha(unit[1]);
+  return !prefixed || typed[0] == unit[0];
+}
+
 // Whether what follows a number names the question's unit.
 bool UnitAccepted(const std::string& rest, const MatchKey& key) {
   std::vector<std::string> accepted;
@@ -184,7 +194,7 @@ bool UnitAccepted(const std::string& rest, const MatchKey& key) {
   };
   const std::string whole = solid(rest), firstWord = rest.substr(0, rest.find(' '));
   for (const auto& unit : accepted) {
-    if (!unit.empty() && (SameText(whole, solid(unit)) || SameText(firstWord, unit))) return true;
+    if (!unit.empty() && (SameUnit(whole, solid(unit)) || SameUnit(firstWord, unit))) return true;
   }
   return false;
 }
@@ -217,12 +227,24 @@ bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
   FillIfEmpty(word3);
   DropLeadingArticle(word3);
 
+  // The answer run together: an abbreviation typed with points or hyphens ("D.M.A.", "N-P-N")
+  // or a word split in two ("non volatile"); and with one blank between its words, for phrases.
+  Chars joined, spaced;
+  for (char32_t c : text) {
+    if (c != U' ') joined += c;
+    if (c != U' ' || (!spaced.empty() && spaced.back() != U' ')) spaced += c;
+  }
+  spaced = TrimChars(spaced);
+
   bool right = false;
   for (const auto& alternative : alternatives) {
     if (alternative.empty()) continue;
-    for (const Chars* c : {&text, &word1, &word2, &word3}) {
+    for (const Chars* c : {&text, &word1, &word2, &word3, &joined, &spaced}) {
       if (Matches(Upper(*c), alternative, units)) right = true;
     }
+    // A phrase is also right at the start of the answer, as a word is right as its first word.
+    if (alternative.find(U' ') != Chars::npos && spaced.starts_with(alternative + U' '))
+      right = true;
   }
   answer = Utf8(text);
   words = {Utf8(word1), Utf8(word2), Utf8(word3)};
@@ -289,7 +311,7 @@ std::string UnitSpellings(std::string_view units) {
       {"dB", "decibel|decibels"},
       {"%", "percent|per cent"},
       {"lines", "line|address lines"},
-      {"K", "K locations"},
+      {"K", "K locations|KB"},
   };
   for (const auto& [unit, spellings] : kSpellings) {
     if (SameText(units, unit)) return spellings;

@@ -30,8 +30,10 @@ struct MatchKey {
 };
 
 // In a key's alternative "_" stands for a blank: such an alternative is a phrase, matched
-// against the whole answer only ("program_counter" accepts "the program counter", not
-// "program"). The answer is normalised in place (upper case, articles and punctuation dropped).
+// against the whole answer or its first words ("program_counter" accepts "the program counter"
+// and "program counter register", not "program"). The answer run together is tried as well
+// ("D.M.A." for "DMA"). The answer is normalised in place (upper case, articles and punctuation
+// dropped).
 bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words);
 
 // A two-answer question. Its key holds two halves separated by ";", each listing its own

@@ -2,8 +2,6 @@
 // feeds what the user does back through ui::input. A full pass runs after every event.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
@@ -12,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/linux/activation.h"
 #include "platform/linux/form_widgets.h"
+#include "platform/linux/window_placement.h"
 #include "platform/ui/form.h"
 
 namespace platform::linux_backend {
@@ -65,15 +65,10 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   void SyncForm(ui::Form& form);
   void SyncControls(FormView& view);
   void SyncControl(FormView& view, ui::Control& control, ControlView& cv);
-  void ApplyGeometry(FormView& view);
-  static void PlaceWindow(FormWindow& w, const QPoint& outer, const QSize& inner);
-  // The outer corner and client size of a window the program places, kept in the work area.
-  QRect KeptInWorkArea(const FormView& view, const QRect& wanted) const;
-  // Asks for the window state, granting a window without a maximize button the maximize
-  // function until the window manager has carried the request out.
-  void RequestMaximizedState(FormView& view);
-  void ApplyFlags(FormView& view);
-  void ShowWindow(FormView& view);
+  // Reads back what the window got once the window system has acted on it.
+  void ReportGeometryLater(ui::Form& form);
+  // Tells the model of a window's new geometry, after the running pass.
+  void DeliverResize(ui::Form& form, const WindowPlacement::Resize& resize);
   void DropView(FormView& view);
   FormView* ViewOf(const ui::Form* form);
   FormView* ViewOfWindow(QWindow* window);
@@ -91,12 +86,8 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   bool syncPosted_ = false;
   bool syncing_ = false;
   bool resync_ = false;
-  const ui::Form* pendingActivation_ = nullptr;  // asked of the window system, not yet seen
-  QElapsedTimer pendingSince_;
+  Activation activation_;
   int measuredCaption_ = 0;
-  // The frame last seen around a normal window with a caption bar.
-  QMargins captionFrame_;
-  bool captionFrameSeen_ = false;
 };
 
 }  // namespace platform::linux_backend

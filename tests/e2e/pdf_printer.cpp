@@ -34,6 +34,8 @@ PdfPrinter::PdfPrinter() {
   fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   std::ofstream(root / "conf/cupsd.conf") << "Listen " << Server() << "\n"
                                           << "LogLevel warn\n"
+                                             // A job's attributes are on disk at once.
+                                             "DirtyCleanInterval 0\n"
                                              // The documents that programs send stay for the
                                              // tests to read.
                                              "PreserveJobFiles Yes\n"
@@ -91,6 +93,13 @@ fs::path PdfPrinter::SentDocument(const fs::path& pdf) const {
   job.insert(0, job.size() < 5 ? 5 - job.size() : 0, '0');
   const fs::path document = fs::path(folder_.Path()) / "spool" / ("d" + job + "-001");
   return fs::exists(document) ? document : fs::path();
+}
+
+std::string PdfPrinter::JobAttributes(const fs::path& pdf) const {
+  const std::string document = SentDocument(pdf).filename().string();  // d<job>-001
+  if (document.size() < 2) return "";
+  return ReadFile(fs::path(folder_.Path()) / "spool" /
+                  ("c" + document.substr(1, document.find('-') - 1)));
 }
 
 fs::path PdfPrinter::NextPdf(int timeoutMs) {

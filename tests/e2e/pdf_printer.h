@@ -32,6 +32,9 @@ class PdfPrinter {
   // empty when there is none. The printer turns documents into PostScript and back, which
   // keeps their look but not always their text.
   std::filesystem::path SentDocument(const std::filesystem::path& pdf) const;
+  // The attributes the scheduler keeps for that job (its control file, IPP-encoded: names and
+  // values stand in it as text); empty when there is none.
+  std::string JobAttributes(const std::filesystem::path& pdf) const;
 
  private:
   std::set<std::filesystem::path> Pdfs() const;

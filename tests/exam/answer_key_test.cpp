@@ -186,5 +186,26 @@ TEST(AnswerKeyTable, ReadsDefinitionsAndReportsBadLines) {
   EXPECT_EQ(table.Find(75)->value().Evaluate({}), KeyEntry{std::string("beyond the bank")});
 }
 
+// A units line gives a question's unit words beside its definition; a line that is not a text,
+// or a second one, is reported.
+TEST(AnswerKeyTable, ReadsUnitsLines) {
+  std::vector<std::string> errors;
+  const auto table = AnswerKeyTable::Parse(
+      "60: fmt(1000 / A, \"###0.000\")\n"
+      "60 units: \"ns|nanoseconds\"\n"
+      "61 units: 5\n"
+      "60 units: \"us\"\n"
+      "62 units \"ms\"\n",
+      &errors);
+  EXPECT_EQ(table.UnitWords(60), "ns|nanoseconds");
+  EXPECT_EQ(table.UnitWords(61), "");
+  EXPECT_EQ(table.UnitWords(7), "");
+  EXPECT_FALSE(table.Defines(61)) << "a units line defines no key";
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0].rfind("line 3:", 0), 0u);
+  EXPECT_EQ(errors[1], "line 4: bank number 60 has two units lines");
+  EXPECT_EQ(errors[2].rfind("line 5:", 0), 0u);
+}
+
 }  // namespace
 }  // namespace exam

@@ -96,8 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"SP|stack_pointer", "", "the stack pointer", true},
         TextCase{"SP|stack_pointer", "", "stack", false},
         TextCase{"SP|stack_pointer", "", "stack pointers", true},
-        TextCase{"SP|stack_pointer", "", "stack pointer register", false},
-        TextCase{"DMA|D_M_A", "", "D.M.A.", true}, TextCase{"ADC|A_D", "", "A/D", true},
+        TextCase{"SP|stack_pointer", "", "stack pointer register", true},
+        TextCase{"SP|stack_pointer", "", "the pointer to the stack", false},
+        TextCase{"SP|stack_pointer", "", "stack, pointer", true},
+        TextCase{"SP|stack_pointer", "", "pointer stack", false},
+        // The answer run together: an abbreviation typed with points, a word split in two.
+        TextCase{"SP|stack_pointer", "", "S.P.", true},
+        TextCase{"nonvolatile", "", "non volatile", true}, TextCase{"DRAM", "", "D-RAM", true},
+        TextCase{"DRAM", "", "SRAM", false}, TextCase{"DMA|D_M_A", "", "D.M.A.", true},
+        TextCase{"ADC|A_D", "", "A/D", true},
         TextCase{"ADC|A_D_converter", "", "A-D converter", true},
         TextCase{"NPN|N_P_N", "", "N-P-N", true}, TextCase{"NPN|N_P_N", "", "P-N-P", false},
         TextCase{std::int64_t{12}, "\u03A9", "12\u03C9", true},  // units ignoring case
@@ -233,11 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"31.62", "", "31.62 times", true}, NumberCase{"1989", "Hz", "1989 Hz", true},
         NumberCase{"1989", "Hz", "1989 kHz", false}, NumberCase{"1989", "Hz", "1989kHz", false},
         NumberCase{"1989", "Hz", "1989 MHz", false}, NumberCase{"5.136", "mA", "5.136 A", false},
-        NumberCase{"5.136", "mA", "5.136 uA", false}, NumberCase{"64", "K", "64 M", false},
-        NumberCase{"64", "K", "64 K locations", true}, NumberCase{"12.5", "", "12.5 V", false},
-        NumberCase{"12.5", "", "12.5 volts", false}, NumberCase{"12.5", ":1", "12.5:1", true},
-        NumberCase{"12.5", ":1", "12.5 : 1", true}, NumberCase{"12.5", ":1", "12.5:2", false},
-        NumberCase{"3.5", "%", "3.5 per cent", true},
+        NumberCase{"5.136", "mA", "5.136 uA", false}, NumberCase{"5.136", "mA", "5.136 MA", false},
+        NumberCase{"5.136", "mA", "5.136 ma", true}, NumberCase{"640", "mV", "640 MV", false},
+        NumberCase{"5", "MHz", "5 mhz", false}, NumberCase{"5", "MHz", "5 Mhz", true},
+        NumberCase{"5", "kHz", "5 KHZ", true}, NumberCase{"5", "mA", "5 MILLIAMPS", true},
+        NumberCase{"64", "K", "64 M", false}, NumberCase{"64", "K", "64 K locations", true},
+        NumberCase{"12.5", "", "12.5 V", false}, NumberCase{"12.5", "", "12.5 volts", false},
+        NumberCase{"12.5", ":1", "12.5:1", true}, NumberCase{"12.5", ":1", "12.5 : 1", true},
+        NumberCase{"12.5", ":1", "12.5:2", false}, NumberCase{"3.5", "%", "3.5 per cent", true},
         NumberCase{"12.5", "V/ms", "12.5 V/ms", true}));
 
 // The key's unit words stand for a unit that the question names only in its text.

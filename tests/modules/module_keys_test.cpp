@@ -213,7 +213,7 @@ TEST_P(ModuleKey, NumbersWithTheirUnit) {
       if (!ofBase) continue;
       for (const char* prefix : kPrefixes) {
         const std::string other = std::string(prefix) + base;
-        if (exam::SameText(other, unit)) continue;
+        if (other == unit) continue;
         EXPECT_FALSE(marked(value + " " + other)) << other;
         EXPECT_FALSE(marked(value + other)) << other;
       }
