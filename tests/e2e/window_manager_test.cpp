@@ -126,8 +126,10 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
   ASSERT_TRUE(WaitUntil([&] { return !Maximized(course); }, 5000)) << "normal, as the search";
   Sleep(500);
   const Box placed = FrameBox(course);
+  // (A window manager may frame a window shown again a border's width off the asked place.)
   const Box expected = PlacedInside(normal.X, normal.Y, placed, work);
-  EXPECT_TRUE(NearlyAt(placed, expected.X, expected.Y))
+  EXPECT_TRUE(Inside(placed, work) && std::abs(placed.X - expected.X) <= 6 &&
+              std::abs(placed.Y - expected.Y) <= 6)
       << Describe(placed) << " where the search window stood: " << Describe(normal);
   EXPECT_GE(ClientBox(course).Width, 400) << Describe(placed);
   EXPECT_GE(ClientBox(course).Height, 300) << Describe(placed);
