@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils x11-apps imagemagick xdotool python3
   nginx-light curl ffmpeg sox
   openbox xfwm4 dbus-daemon cups libcups2-dev printer-driver-cups-pdf poppler-utils mate-calc
+  tesseract-ocr
 )
 
 missing=()

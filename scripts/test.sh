@@ -24,13 +24,11 @@ if ctest -N -L e2e | grep -q 'Total Tests: [1-9]'; then
   runtime=$(mktemp -d)
   export XDG_RUNTIME_DIR=$runtime
   screen=(-s "-screen 0 1920x1080x24")
-  # Real windows, processes and a media pipeline on a shared display: a test that loses a race
-  # with the machine's load gets two more tries; a real fault fails all three.
-  xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E '^WindowManager' \
-    --repeat until-pass:3
+  # Each runs once: a test waits on what it needs to see, so one failure is a fault.
+  xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E '^WindowManager'
   window_tests='^(WindowManager|MaximizedFormTest.TheWindowManagersRestore)'
   xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-openbox.sh \
-    ctest --output-on-failure -L e2e -R "$window_tests" --repeat until-pass:3
+    ctest --output-on-failure -L e2e -R "$window_tests"
   xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-xfwm4.sh \
     ctest --output-on-failure -L e2e -R "$window_tests"
 fi

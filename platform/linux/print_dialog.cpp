@@ -2,11 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
 
 namespace platform::linux_backend {
 
@@ -16,6 +20,31 @@ PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(prin
   if (auto* buttons = findChild<QDialogButtonBox*>()) {
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
     QObject::connect(buttons, &QDialogButtonBox::accepted, this, [this] { Confirm(); });
+  }
+  if (auto* printers = findChild<QComboBox*>(QStringLiteral("printers"))) {
+    QObject::connect(printers, &QComboBox::currentIndexChanged, this,
+                     [this] { OfferWhatIsKept(); });
+  }
+}
+
+void PrintDialog::setVisible(bool visible) {
+  QPrintDialog::setVisible(visible);
+  if (visible) OfferWhatIsKept();
+}
+
+void PrintDialog::OfferWhatIsKept() {
+  const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+  const bool toFile = file && file->isEnabled();
+  // Copies, their order and collation and grey go to a printer with the job; a file
+  // holds the document once, as the browser laid it out.
+  if (toFile) {
+    if (auto* copies = findChild<QSpinBox*>(QStringLiteral("copies"))) copies->setValue(1);
+    if (auto* reverse = findChild<QCheckBox*>(QStringLiteral("reverse")))
+      reverse->setChecked(false);
+    if (auto* color = findChild<QRadioButton*>(QStringLiteral("color"))) color->setChecked(true);
+  }
+  for (const char* name : {"copies", "collate", "reverse", "colorMode"}) {
+    if (auto* widget = findChild<QWidget*>(QLatin1String(name))) widget->setEnabled(!toFile);
   }
 }
 

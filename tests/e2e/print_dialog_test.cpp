@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,27 @@ TEST(PrintDialog, ALinkThatPointsNowhereIsAskedAboutAndNothingIsMadeThroughIt) {
   EXPECT_EQ(printer.outputFileName().toStdString(), link.string());
 }
 
+// Printing into a file writes the page once as it was laid out: the dialog offers no copies,
+// order or grey for it, and offers them again for a printer.
+TEST(PrintDialog, AFileIsOfferedOnlyWhatItKeeps) {
+  setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);  // no printer of the machine's
+  const auto app = StartQt();
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setCopyCount(3);
+  printer.setPageOrder(QPrinter::LastPageFirst);
+  platform::linux_backend::PrintDialog dialog(&printer, nullptr);
+  dialog.show();
+  for (const char* name : {"copies", "collate", "reverse", "colorMode"}) {
+    SCOPED_TRACE(name);
+    auto* widget = dialog.findChild<QWidget*>(name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->isEnabled());
+  }
+  EXPECT_EQ(dialog.findChild<QSpinBox*>("copies")->value(), 1);
+  EXPECT_FALSE(dialog.findChild<QCheckBox*>("reverse")->isChecked());
+}
+
 // A document of four pages, the first with the most ink and each next with less.
 QByteArray FourPages() {
   QByteArray bytes;
@@ -124,6 +146,7 @@ int Pages(const std::filesystem::path& pdf) {
 TEST(PrintDialog, PageOrderPagesPerSheetAndOddOrEvenPagesReachThePrinter) {
   PdfPrinter printer;
   if (!printer.Unavailable().empty()) GTEST_SKIP() << printer.Unavailable();
+  ASSERT_EQ(printer.Failed(), "");
   setenv("CUPS_SERVER", printer.Server().c_str(), 1);
   const auto app = StartQt();
   const QByteArray pdf = FourPages();

@@ -297,7 +297,7 @@ TEST_F(WindowManager, TheQuitQuestionStandsAtItsPlaceAndComesBackAfterActivation
   ChildProcess other({"xcalc"});
   const WindowId calculator = WaitForWindow("Calculator");
   ASSERT_NE(calculator, 0u);
-  Shell("xdotool windowactivate --sync " + std::to_string(bk) + " key alt+q");
+  Shell("xdotool windowactivate --sync " + std::to_string(bk) + " && xdotool key alt+q");
   const WindowId box = WaitForWindow("Quit Vandor\\?");
   ASSERT_NE(box, 0u);
   const Box owner = FrameBox(bk);
@@ -323,7 +323,7 @@ TEST_F(WindowManager, TheQuitQuestionStandsAtItsPlaceAndComesBackAfterActivation
     EXPECT_TRUE(WaitUntil(atItsPlace, 5000)) << Describe(FrameBox(box));
   }
   Shot("wm_quit_box_at_its_place");
-  Shell("xdotool windowactivate --sync " + std::to_string(box) + " key Escape");  // No
+  Shell("xdotool windowactivate --sync " + std::to_string(box) + " && xdotool key Escape");  // No
   EXPECT_TRUE(WaitUntil([&] { return WindowTitled("Quit Vandor\\?") == 0; }, 5000));
   EXPECT_TRUE(run.Running());
 }
