@@ -14,6 +14,10 @@ TEST(Verdicts24, TypicalAnswers) {
                  {
                      {5, "software", kRight},
                      {5, "hardware", kWrong},
+                     {9, "bus", kRight},
+                     {9, "the system bus", kRight},
+                     {9, "buses", kRight},
+                     {9, "network", kWrong},
                      {5, "firmware", kWrong},
                      {8, "CPU", kRight},
                      {8, "the processor", kRight},
