@@ -175,7 +175,7 @@ void Renderer::SyncForm(ui::Form& form) {
     w.update();
   }
   SyncControls(*view);
-  view->Placement->Apply(form);
+  if (auto moved = view->Placement->Apply(form)) DeliverResize(form, *moved);
   if (!w.isVisible()) view->Placement->Show(form);
   // Report what the window really got (a maximized one fills the screen).
   ReportGeometryLater(form);
@@ -347,8 +347,11 @@ void Renderer::WindowGeometryChanged(ui::Form& form) {
   FormView* view = ViewOf(&form);
   if (!view || !view->Window) return;
   std::optional<WindowPlacement::Resize> resize = view->Placement->Seen(form, measuredCaption_);
-  if (!resize) return;
-  Deliver([f = &form, r = *resize] {
+  if (resize) DeliverResize(form, *resize);
+}
+
+void Renderer::DeliverResize(ui::Form& form, const WindowPlacement::Resize& resize) {
+  Deliver([f = &form, r = resize] {
     if (r.Outer) {
       ui::input::Resized(*f, r.State, *r.Outer, r.InnerWidth, r.InnerHeight);
     } else {

@@ -13,6 +13,7 @@
 
 #include "platform/linux/activation.h"
 #include "platform/linux/form_widgets.h"
+#include "platform/linux/window_placement.h"
 #include "platform/ui/form.h"
 
 namespace platform::linux_backend {
@@ -66,6 +67,8 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   void SyncControls(FormView& view);
   // Reads back what the window got once the window system has acted on it.
   void ReportGeometryLater(ui::Form& form);
+  // Tells the model of a window's new geometry, after the running pass.
+  void DeliverResize(ui::Form& form, const WindowPlacement::Resize& resize);
   void DropView(FormView& view);
   FormView* ViewOf(const ui::Form* form);
   FormView* ViewOfWindow(QWindow* window);
