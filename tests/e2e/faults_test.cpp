@@ -67,7 +67,8 @@ TEST_F(Faults, AHandOffInstanceOutlivesAKilledViewerAndEndsAfterItsWait) {
   ASSERT_TRUE(run.Logged("bkf.bk"));
   // Quollsim is not installed: the instance waits 40 s for its window, then says so and ends.
   ChildProcess handoff(run.Command({}, {"lab0501.ckt"}));
-  Sleep(3000);
+  ASSERT_TRUE(WaitUntil([&] { return !HandedPath(run.Runtime()).empty(); }, 30000))
+      << "the instance hands the file over";
   ASSERT_EQ(handoff.WaitExit(0), -1) << "the instance waits for Quollsim";
   run.viewer.reset();  // killed
 
@@ -76,9 +77,10 @@ TEST_F(Faults, AHandOffInstanceOutlivesAKilledViewerAndEndsAfterItsWait) {
   };
   ASSERT_TRUE(WaitUntil(box, 60000)) << "the not-found box after the wait";
   EXPECT_EQ(handoff.WaitExit(0), -1) << "the instance waits for the box";
-  Shell(
-      "xdotool search --onlyvisible --name '^Vandor$' windowfocus --sync key Return >/dev/null "
-      "2>&1");
+  // Focused first, then the key for whatever has the focus: a key sent to the box itself would
+  // stay held down on the display once the box goes at its press.
+  Shell("xdotool search --onlyvisible --name '^Vandor$' windowfocus --sync >/dev/null 2>&1");
+  Shell("xdotool key Return");
   EXPECT_EQ(handoff.WaitExit(10000), 0);
 }
 
@@ -88,8 +90,11 @@ TEST_F(Faults, ADataDirThatCannotBeMadeLeavesPagesLoading) {
   run.Start();
   ASSERT_TRUE(PageShown(30000)) << "the contents page shows";
   // The next page loads too, and the viewer goes on.
+  const auto mark = ViewerRun::LogMark();
   Shell("xdotool mousemove 960 600 sleep 0.2 key Next >/dev/null 2>&1");
-  Sleep(3000);
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ViewerRun::LogSince(mark).find(" /bk_cbt/") != std::string::npos; }, 15000))
+      << "the next page asked for";
   EXPECT_TRUE(run.Running());
   EXPECT_FALSE(fs::exists(run.appData / "Morvane/Vandorix/history.bk"));
 }
@@ -103,7 +108,16 @@ TEST_F(Faults, BlocksCutShortByAnotherProcessLeaveTheViewerRunning) {
     ASSERT_TRUE(fs::exists(fs::path(run.Runtime()) / block)) << block;
     fs::resize_file(fs::path(run.Runtime()) / block, 0);
   }
-  Sleep(4000);  // four polls
+  // Given up, the blocks are no longer mapped.
+  const std::string maps = "/proc/" + std::to_string(run.viewer->Pid()) + "/maps";
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const std::string mapped = ReadFile(maps);
+        return mapped.find("/BKwav") == std::string::npos &&
+               mapped.find("/QuollName") == std::string::npos;
+      },
+      15000))
+      << ReadFile(maps);
   EXPECT_TRUE(run.Running());
 }
 
@@ -164,7 +178,6 @@ TEST_F(Faults, ACourseServerDownOrWithoutThePageLeavesTheToolbarActing) {
     ASSERT_TRUE(run.Logged("bkf.bk"));
     ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 10000))
         << "the toolbar shows";
-    Sleep(1000);
 
     // Help shows the legend and hides it again; where its first line of text ends, the browser
     // shows nothing on either failure's page.

@@ -125,6 +125,7 @@ TEST_F(PdfPrintJob, PrintToFileReplacesALinkPlantedByAnotherUserAndNeverWritesTh
 TEST_F(PdfPrintJob, APrinterGetsTheDocumentItselfAndOneThatIsGoneIsNamed) {
   PdfPrinter printer;
   if (!printer.Unavailable().empty()) GTEST_SKIP() << printer.Unavailable();
+  ASSERT_EQ(printer.Failed(), "");
   setenv("CUPS_SERVER", printer.Server().c_str(), 1);
   StartQt();
   const QByteArray pdf = Document();

@@ -54,15 +54,17 @@ PdfPrinter::PdfPrinter() {
       std::vector<std::string>{"cupsd", "-f", "-c", (root / "conf/cupsd.conf").string(), "-s",
                                (root / "conf/cups-files.conf").string()});
   const std::string env = "CUPS_SERVER=" + Server() + " ";
-  if (!WaitUntil([&] { return Shell(env + "lpstat -r >/dev/null 2>&1") == 0; }, 10000)) {
-    unavailable_ = "cupsd did not start: " + ReadFile(root / "log/error_log");
+  // lpstat ends well either way; only its words tell.
+  const auto running = [&] { return Output(env + "lpstat -r 2>&1") == "scheduler is running\n"; };
+  if (!WaitUntil(running, 30000)) {
+    failed_ = "cupsd did not start: " + ReadFile(root / "log/error_log");
     return;
   }
   if (Shell(env + "lpadmin -p TestPdf -E -v cups-pdf:/" + instance +
             " -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd "
             ">/dev/null 2>&1 && " +
             env + "lpadmin -d TestPdf >/dev/null 2>&1") != 0) {
-    unavailable_ = "the PDF printer could not be added";
+    failed_ = "the PDF printer could not be added";
   }
 }
 

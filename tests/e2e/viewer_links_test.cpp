@@ -52,22 +52,17 @@ class ViewerLinks : public ::testing::Test {
     run.Start();
     ASSERT_TRUE(run.Logged("bkf.bk"));
     ASSERT_TRUE(PageShown());
-    Sleep(500);
   }
 
-  // Opens Search and types into its box (an xdotool command) until the one page holding the
-  // word fills the first row of the results. The window may take its first keys before it is
-  // ready for them, so the typing is done afresh a few times.
-  static bool SearchUntilListed(const std::string& typing) {
+  // Opens Search and types into its box (an xdotool command) as soon as the box shows, as a
+  // user does; true once the one page holding the word fills the first row of the results.
+  static bool SearchListed(const std::string& typing) {
     Click(ToolbarX(2025), kToolbarY);  // Search
     // The search window's text box, white on the grey window.
     if (!WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000)) return false;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      Click(290, 52);
-      Shell(typing);
-      if (WaitUntil([] { return DarkPixels(30, 114, 600, 14) > 30; }, 4000)) return true;
-    }
-    return false;
+    Click(290, 52);
+    Shell(typing);
+    return WaitUntil([] { return DarkPixels(30, 114, 600, 14) > 30; }, 10000);
   }
 
   ViewerRun run;
@@ -75,7 +70,7 @@ class ViewerLinks : public ::testing::Test {
 
 TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseWindow) {
   StartViewer();
-  ASSERT_TRUE(SearchUntilListed(
+  ASSERT_TRUE(SearchListed(
       "xdotool key ctrl+a BackSpace && xdotool type --delay 80 binary && xdotool key Return"));
   EXPECT_EQ(DarkPixels(30, 130, 600, 14), 0) << "a single result";
   Shot("bk_search");
@@ -89,7 +84,7 @@ TEST_F(ViewerLinks, TheSearchBoxSearchesForTheWordAsEditedInTheMiddle) {
   StartViewer();
   // "bnary", the missing letter put in after the "b", and an Alt+Z on the way that must type
   // nothing: only "binary" finds its page.
-  const bool listed = SearchUntilListed(
+  const bool listed = SearchListed(
       "xdotool key --delay 80 ctrl+a BackSpace b n a r y Left Left Left Left i alt+z Return");
   Shot("bk_search_edited");
   ASSERT_TRUE(listed) << "nothing found";
@@ -105,19 +100,16 @@ TEST_F(ViewerLinks, HistoryListsTheVisitedPagesTitles) {
     return Near(PixelAt(900, 200), 0x00FFFFFF, 6) && DarkPixels(30, 34, 600, 40) > 30;
   };
   const bool shown = WaitUntil(listed, 10000);
-  Sleep(500);
   Shot("bk_history");
   EXPECT_TRUE(shown);
   Click(ToolbarX(2025), kToolbarY);  // the history window's Search
   ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000));
-  Sleep(1000);
   // The search window's Index: the index window replaces it (its "Found:" label stands
   // elsewhere).
   Click(ToolbarX(2025), kToolbarY);
   const auto searchShown = [] { return DarkPixels(505, 90, 60, 14) > 10; };
   EXPECT_TRUE(
       WaitUntil([&] { return !searchShown() && Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 8000));
-  Sleep(500);
   Shot("bk_index");
 }
 
@@ -147,13 +139,6 @@ TEST_F(ViewerLinks, TheLoadingBoxIsOnScreenWhileTheFirstHistoryIsRead) {
 }
 
 // The named blocks as an outside program sees them.
-std::string HandedPath(const std::string& runtime) {
-  platform::posix::PosixSharedMemory memory(runtime);
-  auto block = memory.OpenOrCreate("QuollName", 255);
-  if (!block.View) return "";
-  const auto* bytes = reinterpret_cast<const char*>(block.View->Data());
-  return std::string(bytes, strnlen(bytes, 255));
-}
 
 // The badge is blue; neither the course pages nor the stand-in are.
 bool BadgeShown() {
@@ -202,7 +187,6 @@ TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheC
   // test raises it as one would.
   Shell("xdotool windowraise " + badge);
   EXPECT_TRUE(WaitUntil(BadgeShown, 3000));
-  Sleep(500);
   Shot("bk_badge");
   Click(1598 + 89, 32);
   EXPECT_TRUE(WaitUntil([&] { return HandedPath(run.Runtime()).empty(); }, 3000));
@@ -226,6 +210,19 @@ TEST_F(ViewerLinks, APopupPageShowsAtThePointerAndAKeyEndsIt) {
   ASSERT_TRUE(Near(PixelAt(1150, 12), 0x00C0C0C0, 12));
   ChildProcess popup(Command({"/POPJPG=fig23a.bk", "/W?400", "/H?300"}));
   EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1150, 12), 0x00F5FAFB, 8); }, 10000));
+  // The whole page shows: the window's inside is the browser's size, 400 x 15 + 700 by
+  // 300 x 15 + 300 twips.
+  std::string geometry;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        // The pop-up stands at the pointer.
+        geometry = Output(
+            "xdotool getwindowgeometry $(xdotool getmouselocation --shell | sed -n "
+            "'s/^WINDOW=//p') 2>/dev/null");
+        return geometry.find("Geometry: 446x320") != std::string::npos;
+      },
+      5000))
+      << geometry;
   Shot("bk_popup");
   Shell("xdotool key space");
   EXPECT_EQ(popup.WaitExit(5000), 0);
