@@ -166,7 +166,8 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
 // 1920 x 1080 and one of 1366 x 768 that panels leave, smaller than the screen the viewer sizes
 // its course window by.
 TEST_F(WindowManager, WindowsPlacedAtAFindingWindowsPlaceLieInsideTheWorkArea) {
-  for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+  for (const auto& size : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    const int width = size.first, height = size.second;  // clang 14 lambdas capture no bindings
     SCOPED_TRACE("a work area of " + std::to_string(width) + "x" + std::to_string(height));
     Panels panels(width, height);
     Box work;
