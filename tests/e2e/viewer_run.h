@@ -16,6 +16,7 @@
 #include "links/request_text.h"
 #include "platform/posix/posix_shared_memory.h"
 #include "polling.h"
+#include "tests/support/block_bytes.h"
 #include "x_screen.h"
 
 namespace e2e {
@@ -125,7 +126,7 @@ class ViewerRun {
     return WaitUntil([&] { return History().find("\"" + page + "\"\r\n") != std::string::npos; },
                      timeoutMs);
   }
-  bool Running() { return viewer && viewer->WaitExit(0) == -1; }
+  bool Running() { return viewer && !viewer->Exited(); }
 
   fs::path appData;
   std::unique_ptr<ChildProcess> viewer;
@@ -140,10 +141,9 @@ class ExamSide {
   // The exam's write: the request, blank-padded, all 255 bytes, flushed.
   void Send(const std::string& request) {
     const auto bytes = links::EncodeRequestText(request);
-    std::copy(bytes.begin(), bytes.end(), block_.View->Data());
-    block_.View->Flush(bytes.size());
+    block_.View->Write(bytes);
   }
-  bool Pending() const { return block_.View->Data()[0] != 0; }
+  bool Pending() const { return test_support::BytesOf(*block_.View)[0] != 0; }
 
  private:
   platform::SharedBlockOpen block_;
