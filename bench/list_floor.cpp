@@ -1,12 +1,14 @@
 // The floor for a finding window's list refill (scripts/bench-lists.sh): a Qt window laid out as
-// the index window, whose list is given all words of a "words.bk" in one call when its text box
-// becomes empty and is emptied when the box holds text. The list is set up as the viewer's list
-// boxes are (font, rows of one height, no horizontal scroll bar); the strings are made at start.
+// the index window, whose list (a plain list view over a string list model, which draws only
+// the rows in sight) is given all words of a "words.bk" in one call when its text box becomes
+// empty and is emptied when the box holds text. The list is set up as the viewer's list boxes
+// are (font, rows of one height, no horizontal scroll bar); the strings are made at start.
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScreen>
+#include <QStringListModel>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -38,16 +40,15 @@ int main(int argc, char** argv) {
   const int w = window.width(), h = window.height(), tw = ui::kTwipsPerPixel;
   QLineEdit text(&window);
   text.setGeometry(360 / tw, 600 / tw, static_cast<int>(0.8 * w), 360 / tw);
-  QListWidget list(&window);
+  QStringListModel rows;
+  QListView list(&window);
+  list.setModel(&rows);
   list.setGeometry(360 / tw, 1680 / tw, static_cast<int>(0.95 * w), static_cast<int>(0.8 * h));
   list.setFont(platform::linux_backend::WidgetFont(ui::Font{}));
   list.setUniformItemSizes(true);
   list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QObject::connect(&text, &QLineEdit::textEdited, [&](const QString& t) {
-    if (t.trimmed().isEmpty())
-      list.addItems(items);
-    else
-      list.clear();
+    rows.setStringList(t.trimmed().isEmpty() ? items : QStringList());
   });
   window.showMaximized();
   text.setFocus();

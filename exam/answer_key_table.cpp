@@ -23,11 +23,24 @@ AnswerKeyTable AnswerKeyTable::Parse(std::string_view text, std::vector<std::str
     if (trimmed.empty() || trimmed[0] == '#') continue;
     std::size_t i = 0;
     while (i < trimmed.size() && platform::ascii::IsDigit(trimmed[i])) ++i;
-    if (i == 0 || i > 6 || i >= trimmed.size() || trimmed[i] != ':') {
+    const std::size_t digits = i;
+    const bool unitsLine = trimmed.compare(i, 7, " units:") == 0;
+    if (unitsLine) i += 6;
+    if (digits == 0 || digits > 6 || i >= trimmed.size() || trimmed[i] != ':') {
       report(lineNo, "expected a bank number and \":\"");
       continue;
     }
-    const int number = *DigitsValue(trimmed.substr(0, i));
+    const int number = *DigitsValue(trimmed.substr(0, digits));
+    if (unitsLine) {
+      const auto words = KeyExpression::Parse(trimmed.substr(i + 1));
+      const auto value = words ? words->Evaluate({}) : std::nullopt;
+      if (!value || !std::holds_alternative<std::string>(*value)) {
+        report(lineNo, "expected the unit words as a text");
+      } else if (!table.unitWords_.emplace(number, std::get<std::string>(*value)).second) {
+        report(lineNo, "bank number " + std::to_string(number) + " has two units lines");
+      }
+      continue;
+    }
     if (table.defs_.count(number)) {
       report(lineNo, "bank number " + std::to_string(number) + " is defined twice");
       continue;
@@ -49,6 +62,11 @@ std::vector<int> AnswerKeyTable::Numbers() const {
   std::vector<int> out;
   for (const auto& [n, def] : defs_) out.push_back(n);
   return out;
+}
+
+std::string AnswerKeyTable::UnitWords(int bankNumber) const {
+  const auto it = unitWords_.find(bankNumber);
+  return it == unitWords_.end() ? std::string() : it->second;
 }
 
 namespace {

@@ -3,9 +3,12 @@
 //   # a comment line
 //   12: "(c)"
 //   13: fmt(32*A + 16*B + 8*C + 4*D + 2*E + 1, "###0")
+//   13 units: "ns|nanoseconds"
 //
 // (the definitions are the expressions of key_expression.h) and installed by the build's
-// program, as the string table is.
+// program, as the string table is. A units line gives the words that a numeric answer may carry
+// after its number when the question names its unit only in its text (or names more than its
+// units text says).
 #pragma once
 
 #include <map>
@@ -30,9 +33,12 @@ class AnswerKeyTable {
   const std::optional<KeyExpression>* Find(int bankNumber) const;
   // The bank numbers defined, ascending.
   std::vector<int> Numbers() const;
+  // The unit words of a bank number's units line, separated by "|"; empty without one.
+  std::string UnitWords(int bankNumber) const;
 
  private:
   std::map<int, std::optional<KeyExpression>> defs_;
+  std::map<int, std::string> unitWords_;
 };
 
 // The key table of the running build; an empty table until one is installed.

@@ -1,10 +1,13 @@
 #include "exam/answer_matching.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "exam/letter_case.h"
 #include "exam/text_values.h"
+#include "platform/ascii.h"
 #include "platform/utf8.h"
 
 namespace exam {
@@ -51,32 +54,149 @@ Chars Upper(Chars text) {
   return text;
 }
 
+// "_" in an alternative stands for a blank (a phrase).
+Chars Phrase(Chars alternative) {
+  for (char32_t& c : alternative) {
+    if (c == U'_') c = U' ';
+  }
+  return alternative;
+}
+
 std::vector<Chars> Alternatives(const Chars& keyText) {
   Chars cut = keyText;
   if (!cut.empty() && IsOneOf(cut.back(), kEdgeSeparators)) cut.pop_back();
   if (!cut.empty() && IsOneOf(cut.front(), kEdgeSeparators)) cut.erase(0, 1);
-  if (cut.find_first_of(kCuttingSeparators) == Chars::npos) return {keyText};
+  if (cut.find_first_of(kCuttingSeparators) == Chars::npos) return {Phrase(keyText)};
   std::vector<Chars> out;
   std::size_t start = 0;
   for (;;) {
     const auto at = cut.find_first_of(kCuttingSeparators, start);
     if (at == Chars::npos) {
-      out.push_back(cut.substr(start));
+      out.push_back(Phrase(cut.substr(start)));
       return out;
     }
-    out.push_back(cut.substr(start, at - start));
+    out.push_back(Phrase(cut.substr(start, at - start)));
     start = at + 1;
   }
+}
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool AllDigits(const Chars& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// Whether one character more or less at the end of a candidate is a slip. A digit more or less
+// makes another number ("18" and "1800" are not "180"); a letter more or less makes another word
+// when the word is short ("dBm" is not "dB", "NO" is not "NOR"): a letter more needs a word of
+// three characters, a letter less a word of four. A sign ("180°") or a letter after a number
+// ("12V") is a slip.
+bool Slip(char32_t c, const Chars& alternative, std::size_t shortest) {
+  if (IsDigit(c)) return false;
+  const bool letter = c >= 0x80 ? c != U'\u00B0' : platform::ascii::IsAlpha(static_cast<char>(c));
+  return !letter || AllDigits(alternative) || alternative.size() >= shortest;
 }
 
 // The four tests of one candidate against one alternative; both sides and the units are in
 // upper case.
 bool Matches(const Chars& candidate, const Chars& alternative, const Chars& units) {
   if (candidate == alternative) return true;
-  if (!candidate.empty() && candidate.substr(0, candidate.size() - 1) == alternative) return true;
+  if (!candidate.empty() && candidate.substr(0, candidate.size() - 1) == alternative &&
+      Slip(candidate.back(), alternative, 3))
+    return true;
   const std::size_t p = units.empty() ? 1 : candidate.find(units) + 1;  // 0: not found
   if (p > 1 && candidate.substr(0, p - 1) == alternative) return true;
-  return alternative.substr(0, alternative.size() - 1) == candidate;
+  return !alternative.empty() && alternative.substr(0, alternative.size() - 1) == candidate &&
+         Slip(alternative.back(), alternative, 4);
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const auto at = text.find(separator, start);
+    out.emplace_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+    if (at == std::string_view::npos) return out;
+    start = at + 1;
+  }
+}
+
+// A code as the whole-code test compares it: punctuation as blanks, one blank between groups,
+// no leading zeros, upper case.
+std::string CodeForm(std::string_view text) {
+  std::string out;
+  for (char c : UpperCase(text)) {
+    if (IsOneOf(static_cast<unsigned char>(c), kPunctuation) || c == ' ') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else if (c != '0' || !out.empty()) {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+bool WholeCode(const std::string& answer, const MatchKey& key) {
+  const std::string typed = CodeForm(answer);
+  if (typed.empty()) return false;
+  for (const auto& form : Split(Trim(KeyText(key.Key)), '|')) {
+    if (CodeForm(form) == typed) return true;
+  }
+  return false;
+}
+
+// The number at the start of a text: an optional sign, digits with at most one point, an
+// optional exponent. Its length, 0 when the text does not start with one.
+std::size_t LeadingNumberLength(std::string_view text) {
+  std::size_t i = 0, digits = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+// Units compare without regard to letter case, but for the "m" or "M" before another letter of
+// a unit's symbol: milli and mega are a billion apart ("5 MA" is not 5 mA). A unit spelled out
+// ("milliamps") compares without regard to case.
+bool SameUnit(std::string_view typed, std::string_view unit) {
+  if (!SameText(typed, unit)) return false;
+  const bool prefixed = unit.size() > 1 && unit.size() <= 4 && (unit[0] == 'm' || unit[0] == 'M') &&
+                        platform::ascii::IsAlpha(unit[1]);
+  return !prefixed || typed[0] == unit[0];
+}
+
+// Whether what follows a number names the question's unit.
+bool UnitAccepted(const std::string& rest, const MatchKey& key) {
+  std::vector<std::string> accepted;
+  if (key.Units.empty() && key.UnitWords.empty()) {
+    accepted = Split(UnitSpellings(""), '|');
+  } else {
+    if (!key.Units.empty()) accepted = Split(UnitSpellings(key.Units), '|');
+    accepted.push_back(key.Units);
+    for (auto& word : Split(key.UnitWords, '|')) accepted.push_back(std::move(word));
+  }
+  // Blanks inside a unit do not count ("10 : 1", "per cent").
+  auto solid = [](std::string text) {
+    std::erase(text, ' ');
+    return text;
+  };
+  const std::string whole = solid(rest), firstWord = rest.substr(0, rest.find(' '));
+  for (const auto& unit : accepted) {
+    if (!unit.empty() && (SameUnit(whole, solid(unit)) || SameUnit(firstWord, unit))) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -107,29 +227,61 @@ bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
   FillIfEmpty(word3);
   DropLeadingArticle(word3);
 
+  // The answer run together: an abbreviation typed with points or hyphens ("D.M.A.", "N-P-N")
+  // or a word split in two ("non volatile"); and with one blank between its words, for phrases.
+  Chars joined, spaced;
+  for (char32_t c : text) {
+    if (c != U' ') joined += c;
+    if (c != U' ' || (!spaced.empty() && spaced.back() != U' ')) spaced += c;
+  }
+  spaced = TrimChars(spaced);
+
   bool right = false;
   for (const auto& alternative : alternatives) {
     if (alternative.empty()) continue;
-    for (const Chars* c : {&text, &word1, &word2, &word3}) {
+    for (const Chars* c : {&text, &word1, &word2, &word3, &joined, &spaced}) {
       if (Matches(Upper(*c), alternative, units)) right = true;
     }
+    // A phrase is also right at the start of the answer, as a word is right as its first word.
+    if (alternative.find(U' ') != Chars::npos && spaced.starts_with(alternative + U' '))
+      right = true;
   }
   answer = Utf8(text);
   words = {Utf8(word1), Utf8(word2), Utf8(word3)};
   return right;
 }
 
+bool CheckPair(std::string& first, std::string& second, const MatchKey& key, WordSlots& words) {
+  const std::string keyText = KeyText(key.Key);
+  const auto semicolon = keyText.find(';');
+  if (semicolon == std::string::npos)
+    return CheckText(second, key, words) && CheckText(first, key, words);
+  const KeyEntry one{keyText.substr(0, semicolon)}, other{keyText.substr(semicolon + 1)};
+  const MatchKey halves[] = {{one, key.Units, key.UnitWords}, {other, key.Units, key.UnitWords}};
+  auto answers = [&](const std::string& typed, const MatchKey& half) {
+    std::string answer = typed;
+    return CheckText(answer, half, words);
+  };
+  const std::string a = first, b = second;
+  const bool right = (answers(b, halves[0]) && answers(a, halves[1])) ||
+                     (answers(b, halves[1]) && answers(a, halves[0]));
+  first = UpperCase(a);
+  second = UpperCase(b);
+  return right;
+}
+
 bool CheckNumber(std::string& answer, const MatchKey& key, WordSlots& words, bool& binaryKeyFlag) {
-  if (!NumberOf(answer)) {
-    // Units typed after the value are cut off: the characters before where they start.
-    const std::size_t p = FindText(answer, key.Units);
-    if (p > 1) answer = Trim(Utf8(platform::DecodeUtf8(answer).substr(0, p - 1)));
-    if (!NumberOf(answer)) return CheckText(answer, key, words);
-  }
   if (binaryKeyFlag) {
-    const bool right = CheckText(answer, key, words);
     binaryKeyFlag = false;
-    return right;
+    return WholeCode(answer, key);
+  }
+  if (!NumberOf(answer)) {
+    // A number followed by its unit; a key that is not a number (hexadecimal digits, a
+    // character) is matched as text.
+    const std::size_t length = LeadingNumberLength(answer);
+    if (length == 0 || !KeyNumber(key.Key)) return CheckText(answer, key, words);
+    if (!UnitAccepted(Trim(answer.substr(length)), key)) return false;
+    answer = answer.substr(0, length);
   }
   for (char letter : {'E', 'e'}) {
     const auto at = answer.find(letter);
@@ -143,6 +295,28 @@ bool CheckNumber(std::string& answer, const MatchKey& key, WordSlots& words, boo
   if (!keyValue || !answerValue) return false;
   const double k = std::fabs(*keyValue), a = std::fabs(*answerValue);
   return a - 0.01 * a <= k && k <= a + 0.01 * a;
+}
+
+std::string UnitSpellings(std::string_view units) {
+  static const std::pair<const char*, const char*> kSpellings[] = {
+      {"", "times|x|fold|\u00B0|degrees"},
+      {"ohm", "ohms|\u03A9|\u2126"},
+      {"V", "volt|volts"},
+      {"mV", "millivolt|millivolts"},
+      {"mA", "milliamp|milliamps|milliampere|milliamperes"},
+      {"Hz", "hertz"},
+      {"kHz", "kilohertz"},
+      {"MHz", "megahertz"},
+      {"ns", "nanosecond|nanoseconds"},
+      {"dB", "decibel|decibels"},
+      {"%", "percent|per cent"},
+      {"lines", "line|address lines"},
+      {"K", "K locations|KB"},
+  };
+  for (const auto& [unit, spellings] : kSpellings) {
+    if (SameText(units, unit)) return spellings;
+  }
+  return {};
 }
 
 }  // namespace exam

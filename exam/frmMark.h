@@ -90,6 +90,8 @@ class frmMark : public ui::Form {
   // Marking steps for question q_ of bank question bank_.
   void MarkQuestion(int q);
   void SetKey(int bankNumber);
+  // What the matching reads for bank_: its key entry, units and the key's unit words.
+  MatchKey Match() const;
   bool CheckText(std::string& answer);
   bool CheckNumber(std::string& answer);
   bool CheckPick(std::string& pick);

@@ -109,7 +109,7 @@ void frmMark::MarkQuestion(int q) {
       std::string shown = answer + "|" + firstBox;
       if (answer.size() + firstBox.size() >= 21) shown = shown.substr(0, 20);
       cell.Shown = shown + kForty;
-      right = CheckText(answer) && CheckText(firstBox);
+      right = exam::CheckPair(firstBox, answer, Match(), Words);
       break;
     }
     case QuestionKind::MMCQ: {
@@ -168,12 +168,14 @@ std::string frmMark::UnitsOf(int bankNumber) const {
   return Trim(BankText(EntryId(bankNumber, entry::Units)));
 }
 
-bool frmMark::CheckText(std::string& answer) {
-  return exam::CheckText(answer, MatchKey{EntryOf(bank_), UnitsOf(bank_)}, Words);
+MatchKey frmMark::Match() const {
+  return MatchKey{EntryOf(bank_), UnitsOf(bank_), CurrentAnswerKeyTable().UnitWords(bank_)};
 }
 
+bool frmMark::CheckText(std::string& answer) { return exam::CheckText(answer, Match(), Words); }
+
 bool frmMark::CheckNumber(std::string& answer) {
-  return exam::CheckNumber(answer, MatchKey{EntryOf(bank_), UnitsOf(bank_)}, Words, BinaryKeyFlag);
+  return exam::CheckNumber(answer, Match(), Words, BinaryKeyFlag);
 }
 
 bool frmMark::CheckPick(std::string& pick) {

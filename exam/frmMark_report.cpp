@@ -1,5 +1,7 @@
 // ShowReport: the results report printed on the marker window, one line per marked question
 // with its marks in the Wg and Rt columns beside it.
+#include <algorithm>
+
 #include "exam/bank.h"
 #include "exam/basic_text.h"
 #include "exam/forms.h"
@@ -98,6 +100,9 @@ void frmMark::PrintReportLine(int q, int k, int r) {
       }
     }
     if (Trim(correct).empty()) correct = key;
+  } else if (cell.Kind == "FlagText" || cell.Kind == "FlagText2") {
+    // A phrase of the key is shown with its blanks.
+    std::replace(correct.begin(), correct.end(), '_', ' ');
   }
 
   const std::string units = Trim(BankText(EntryId(k, entry::Units)));

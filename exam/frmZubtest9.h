@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "exam/bank.h"
@@ -148,6 +149,8 @@ class frmZubtest9 : public ui::Form {
   void Timer3_Timer();
   void cmdCalc_Click();
   void txtUnits_Click();
+  // The calculator Calc started; the one Calc brings back and the end of the exam closes.
+  std::optional<platform::ChildProgram> Calculator;
 
   // ---- narration link ----
   void Form_Load();

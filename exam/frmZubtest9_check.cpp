@@ -55,8 +55,11 @@ void frmZubtest9::Timer3_Timer() {
 void frmZubtest9::cmdCalc_Click() {
   try {
     auto& p = platform::Current();
+    // The calculator started here first: not every calculator's title begins with "Calc".
+    if (Calculator && p.desktop().ActivateProgramWindow(*Calculator)) return;
     if (p.desktop().ActivateByTitle("Calc")) return;
-    if (platform::StartCalculator(platform::WindowStyle::NormalFocus)) return;
+    Calculator = platform::StartCalculator(platform::WindowStyle::NormalFocus);
+    if (Calculator) return;
     p.dialogs().MsgBox(
         {"Can't find the Windows Calculator! Be sure Calc.exe is in your "
          "\\Windows subdirectory.",

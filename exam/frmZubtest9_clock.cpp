@@ -72,6 +72,7 @@ void frmZubtest9::FinishExam() {
   Timer2.SetEnabled(false);
   try {
     auto& desktop = platform::Current().desktop();
+    if (Calculator && desktop.ActivateProgramWindow(*Calculator)) desktop.CloseFoundWindow();
     if (desktop.ActivateByTitle("Calc")) desktop.CloseFoundWindow();
   } catch (const std::exception&) {
     // A calculator that cannot be reached is left alone.

@@ -1,5 +1,6 @@
 #include "exam/key_expression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +28,7 @@ struct KeyExpression::Node {
   double Number = 0;
   std::string Text;  // text literal, operator or function name
   int Variable = 0;  // 0 = A ... 4 = E
+  int Depth = 1;     // levels of the tree below and including this node
   std::vector<std::shared_ptr<const Node>> Args;
 };
 
@@ -45,6 +47,10 @@ constexpr Function kFunctions[] = {{"int", 1}, {"log", 1}, {"sqrt", 1}, {"whole"
 struct SyntaxError {
   std::string What;
 };
+
+// Nesting beyond any real definition: parsing, evaluating and freeing a tree all recurse, so a
+// corrupt key must not nest deep enough to exhaust the stack.
+constexpr int kMaxDepth = 200;
 
 class Parser {
  public:
@@ -86,15 +92,33 @@ class Parser {
     pos_ += w.size();
     return true;
   }
-  static NodePtr Make(Node::Type type, std::string op, std::vector<NodePtr> args) {
+  NodePtr Make(Node::Type type, std::string op, std::vector<NodePtr> args) {
     auto n = std::make_shared<Node>();
     n->Kind = type;
     n->Text = std::move(op);
+    for (const auto& arg : args) n->Depth = std::max(n->Depth, arg->Depth + 1);
+    if (n->Depth > kMaxDepth) TooDeep();
     n->Args = std::move(args);
     return n;
   }
+  [[noreturn]] void TooDeep() { Fail("nested more than " + std::to_string(kMaxDepth) + " deep"); }
+
+  // Counts the parser's own nesting (parentheses, arguments, signs) before any node is made.
+  class Nesting {
+   public:
+    explicit Nesting(Parser& p) : p_(p) {
+      if (++p_.nesting_ > kMaxDepth) p_.TooDeep();
+    }
+    ~Nesting() { --p_.nesting_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    Parser& p_;
+  };
 
   NodePtr Or() {
+    const Nesting nesting(*this);
     auto left = And();
     while (Keyword("or")) left = Make(Node::Type::Binary, "or", {left, And()});
     return left;
@@ -144,6 +168,7 @@ class Parser {
     }
   }
   NodePtr Negation() {
+    const Nesting nesting(*this);
     if (Symbol('-')) return Make(Node::Type::Negate, "-", {Negation()});
     if (Symbol('+')) return Negation();
     return Power();
@@ -251,6 +276,7 @@ class Parser {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  int nesting_ = 0;
 };
 
 double Checked(double v) {

@@ -2,12 +2,12 @@
 
 namespace platform {
 
-bool StartCalculator(WindowStyle style) {
+std::optional<ChildProgram> StartCalculator(WindowStyle style) {
   auto& process = Current().process();
   for (const char* program : kCalculators) {
-    if (process.Start(program, style)) return true;
+    if (auto started = process.Start(program, style)) return started;
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // The desktop's calculator, which stands for the system calculator of both programs.
 #pragma once
 
+#include <optional>
+
 #include "platform/services/services.h"
 
 namespace platform {
@@ -9,7 +11,7 @@ namespace platform {
 inline constexpr const char* kCalculators[] = {"gnome-calculator", "kcalc",         "mate-calc",
                                                "galculator",       "qalculate-gtk", "xcalc"};
 
-// Starts the first calculator of the list that can be started; false when none can.
-bool StartCalculator(WindowStyle style);
+// Starts the first calculator of the list that can be started; nothing when none can.
+std::optional<ChildProgram> StartCalculator(WindowStyle style);
 
 }  // namespace platform

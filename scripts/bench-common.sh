@@ -18,17 +18,34 @@ if [ -n "${BK_BENCH_CPUS:-}" ]; then pinned=(taskset -c "$BK_BENCH_CPUS"); fi
 
 work=$(mktemp -d)
 chmod 700 "$work"
+served=
 bench_cleanup() {
   kill $(jobs -p) 2>/dev/null || true
   wait 2>/dev/null || true
+  [ -z "$served" ] || bash course/serve.sh stop >/dev/null
   rm -rf "$work"
 }
 trap bench_cleanup EXIT
-# Starts a private X server on display number $2 + a number of this run; names it in $1.
+# The sample course on its usual port: a server that already answers (the user's own) is used
+# and left alone; one started here is stopped at the end.
+serve_course() {
+  if ! curl -fsS -o /dev/null "http://127.0.0.1:${BK_COURSE_PORT:-8642}/bk_cbt/bk2/bka.bk" \
+    2>/dev/null; then
+    served=yes
+    bash course/serve.sh start >/dev/null
+  fi
+}
+# Starts a private X server on display number $2 + a number of this run; names it in $1 once it
+# answers.
 start_x() {
   local display=":$(($2 + $$ % 300))"
   "${pinned[@]}" Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-  sleep 1
+  local waited
+  for waited in $(seq 300); do
+    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+    [ "$waited" -lt 300 ] || { echo "Xvfb $display did not answer" >&2; exit 1; }
+    sleep 0.1
+  done
   printf -v "$1" %s "$display"
 }
 start_x DISPLAY 300

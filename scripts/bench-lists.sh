@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/bench-common.sh"
 runs=${RUNS:-15}
 bench_build bk list_floor pixel_wait write_course_tables
-bash course/serve.sh start >/dev/null
+serve_course
 viewer_display=$DISPLAY
 start_x floor_display 600
 

@@ -13,7 +13,7 @@ runs=${RUNS:-5}
 quiz=${QUIZ:-quiz23}
 page="${BK_CONTENT_BASE:-http://127.0.0.1:8642/bk_cbt/bk2/}bkf.bk"
 bench_build bk webengine_floor "$quiz" pixel_wait
-bash course/serve.sh start >/dev/null
+serve_course
 
 # Summed PSS (kB) of a process and all its descendants.
 tree_pss() {

@@ -1,13 +1,49 @@
 #!/usr/bin/env bash
-# Builds the unit and form tests and the fuzz targets under the sanitizers into build-asan/
-# (scripts/sanitize-build.sh) and runs them: every test (each test suite in one process), and
-# each fuzz target for BK_FUZZ_SECONDS seconds (default 20). Extra arguments go to ctest (e.g.
-# -L fuzz).
+# Builds the tests, the fuzz targets and the programs under the sanitizers into build-asan/
+# (scripts/sanitize-build.sh) and runs them: every unit and form test (each test suite in one
+# process), each fuzz target for BK_FUZZ_SECONDS seconds (default 20), and under Xvfb the
+# end-to-end tests of what runs without the web engine: the test forms and the Qt backend's
+# windows and services, and the exam programs (those about a window manager under openbox).
+# A sanitizer report from any program these tests start fails the run. Extra arguments go to
+# the unit tests' ctest (e.g. -L fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 bash scripts/sanitize-build.sh
 cd build-asan
 export UBSAN_OPTIONS=print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp
+export LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp:print_suppressions=0
 ctest --output-on-failure -j "$jobs" -LE e2e "$@"
+
+# The programs' reports go to files: a program that a test stops or that ends on its own
+# leaves its report there even where the test cannot see it.
+reports=$PWD/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+# No leak check: the programs end with _exit or are stopped by the tests, and a check forced at
+# their end found only the media and font libraries' own (while the checker's thread that stops
+# the others crashed now and then among the media threads).
+export ASAN_OPTIONS=log_path=$reports/asan:detect_stack_use_after_return=1:detect_leaks=0
+export UBSAN_OPTIONS=$UBSAN_OPTIONS:log_path=$reports/ubsan
+# Their runtime folder of their own, as in the test command's end-to-end run.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+screen=(-s "-screen 0 1920x1080x24")
+# The viewer and the browser need the web engine, which is left out (README).
+web='^(Viewer|ViewerLinks|Faults|Print|PageSchemes|BrowserTest|ExamNarration|NarrationLoad|WindowManager)\.'
+status=0
+xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E "$web" || status=1
+# Under openbox, the activation and closing of other programs' windows; the desktop calculator
+# is the Xvfb run's (the window manager's own calculator test takes 40 s of waiting).
+exams='WindowManager\.(ActivationByTitle|AnExamStarted)'
+xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-openbox.sh \
+  ctest --output-on-failure -L e2e -R "^($exams|MaximizedFormTest\.TheWindowManagersRestore)" ||
+  status=1
+for report in "$reports"/*; do
+  [ -e "$report" ] || continue
+  echo "== $report"
+  cat "$report"
+  status=1
+done
+exit "$status"

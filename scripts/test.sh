@@ -23,13 +23,11 @@ if ctest -N -L e2e | grep -q 'Total Tests: [1-9]'; then
   runtime=$(mktemp -d)
   export XDG_RUNTIME_DIR=$runtime
   screen=(-s "-screen 0 1920x1080x24")
-  # Real windows, processes and a media pipeline on a shared display: a test that loses a race
-  # with the machine's load gets two more tries; a real fault fails all three.
-  xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E '^WindowManager' \
-    --repeat until-pass:3
+  # Each runs once: a test waits on what it needs to see, so one failure is a fault.
+  xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E '^WindowManager'
   xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-openbox.sh \
     ctest --output-on-failure -L e2e \
-    -R '^(WindowManager|MaximizedFormTest.TheWindowManagersRestore)' --repeat until-pass:3
+    -R '^(WindowManager|MaximizedFormTest.TheWindowManagersRestore)'
 fi
 cd ..
 if ! wait "$asan_build"; then

@@ -55,9 +55,11 @@ void frmBK::PageLoaded() {
 
 void frmBK::RecordTargets() {
   auto& browser = Web1.Browser();
-  // A link the page lacks keeps the target it had, and so does one the toolbar must not open.
+  // A link the page lacks keeps the target it had; one the toolbar must not open (a local file,
+  // script, another program's scheme) leaves the button with nothing to open, rather than with a
+  // target of an earlier page that the student did not ask for from this one.
   auto record = [&](int n, std::string& target) {
-    if (auto link = browser.Link(n); link && IsWebAddress(*link)) target = *link;
+    if (auto link = browser.Link(n)) target = IsWebAddress(*link) ? *link : std::string();
   };
   record(0, SecnURL);
   record(1, PrevURL);

@@ -2,17 +2,26 @@
 
 #include <cups/cups.h>
 
-#include <QSaveFile>
+#include <QEventLoop>
+#include <QFile>
+#include <QPrintEngine>
+#include <QStringList>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/linux/replace_file.h"
 
 namespace platform::linux_backend {
 namespace {
 
 bool WriteFile(const QString& path, const QByteArray& pdf, std::string& error) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit())
+  // The name as the dialog gave it: a link planted there is replaced, not written through.
+  std::string reason;
+  if (ReplaceFile(QFile::encodeName(path).toStdString(), pdf.constData(),
+                  static_cast<std::size_t>(pdf.size()), reason))
     return true;
-  error = "The file \"" + path.toStdString() +
-          "\" could not be written: " + file.errorString().toStdString();
+  error = "The file \"" + path.toStdString() + "\" could not be written: " + reason;
   return false;
 }
 
@@ -32,18 +41,49 @@ const char* Sides(const QPrinter& printer) {
                                                                      : "two-sided-short-edge";
 }
 
+// What a job needs of the dialog's settings, taken on the window's thread so that the job can
+// be sent from another.
+struct JobRequest {
+  std::string name, instance, title;
+  std::vector<std::pair<std::string, std::string>> options;
+};
+
+// The options of Qt's print dialog that go to CUPS as they are (pages per sheet and their
+// layout, odd or even pages, the job's hold, priority, billing and banners, the printer's own
+// settings), kept as name and value in turn under Qt's key for them.
+QStringList DialogCupsOptions(const QPrinter& printer) {
+  constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+  return printer.printEngine()->property(kCupsOptions).toStringList();
+}
+
+JobRequest RequestFor(const QPrinter& printer, const QString& title) {
+  JobRequest job;
+  job.name = printer.printerName().section('/', 0, 0).toStdString();
+  job.instance = printer.printerName().section('/', 1).toStdString();
+  job.title = title.toStdString();
+  auto add = [&](const std::string& name, const std::string& value) {
+    job.options.emplace_back(name, value);
+  };
+  add("copies", std::to_string(printer.copyCount()));
+  add("collate", printer.collateCopies() ? "true" : "false");
+  add("sides", Sides(printer));
+  add("print-color-mode", printer.colorMode() == QPrinter::Color ? "color" : "monochrome");
+  // The paper of the document's pages, so that they are not fitted onto another.
+  const QPageSize size = printer.pageLayout().pageSize();
+  if (size.id() != QPageSize::Custom) add("media", size.key().toStdString());
+  if (printer.pageOrder() == QPrinter::LastPageFirst) add("outputorder", "reverse");
+  const QStringList cups = DialogCupsOptions(printer);
+  for (qsizetype i = 0; i + 1 < cups.size(); i += 2)
+    add(cups[i].toStdString(), cups[i + 1].toStdString());
+  return job;
+}
+
 // The printer's own options (those of its instance, when one is chosen), then the dialog's.
 class JobOptions {
  public:
-  JobOptions(const QPrinter& printer, const cups_dest_t& dest) {
+  JobOptions(const JobRequest& job, const cups_dest_t& dest) {
     for (int i = 0; i < dest.num_options; ++i) Add(dest.options[i].name, dest.options[i].value);
-    Add("copies", std::to_string(printer.copyCount()));
-    Add("collate", printer.collateCopies() ? "true" : "false");
-    Add("sides", Sides(printer));
-    Add("print-color-mode", printer.colorMode() == QPrinter::Color ? "color" : "monochrome");
-    // The paper of the document's pages, so that they are not fitted onto another.
-    const QPageSize size = printer.pageLayout().pageSize();
-    if (size.id() != QPageSize::Custom) Add("media", size.key().toStdString());
+    for (const auto& [name, value] : job.options) Add(name, value);
   }
   ~JobOptions() { cupsFreeOptions(count_, options_); }
   JobOptions(const JobOptions&) = delete;
@@ -61,20 +101,21 @@ class JobOptions {
   cups_option_t* options_ = nullptr;
 };
 
-bool SendToPrinter(const QPrinter& printer, const QByteArray& pdf, const std::string& title,
-                   std::string& error) {
-  const std::string name = printer.printerName().section('/', 0, 0).toStdString();
-  const std::string instance = printer.printerName().section('/', 1).toStdString();
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(),
-                                       instance.empty() ? nullptr : instance.c_str());
+// Runs on a thread of its own: libcups keeps its connection per thread, and the scheduler may
+// take its time to answer.
+bool SendToPrinter(const JobRequest& request, const QByteArray& pdf, std::string& error) {
+  const char* name = request.name.c_str();
+  const std::string shownName =
+      request.instance.empty() ? request.name : request.name + "/" + request.instance;
+  cups_dest_t* dest = cupsGetNamedDest(
+      CUPS_HTTP_DEFAULT, name, request.instance.empty() ? nullptr : request.instance.c_str());
   if (!dest) {
-    error = "The printer \"" + printer.printerName().toStdString() +
-            "\" is not there: " + cupsLastErrorString();
+    error = "The printer \"" + shownName + "\" is not there: " + cupsLastErrorString();
     return false;
   }
   const int job = [&] {
-    JobOptions options(printer, *dest);
-    return cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title.c_str(), options.Count(),
+    JobOptions options(request, *dest);
+    return cupsCreateJob(CUPS_HTTP_DEFAULT, name, request.title.c_str(), options.Count(),
                          options.Options());
   }();
   cupsFreeDests(1, dest);
@@ -82,18 +123,34 @@ bool SendToPrinter(const QPrinter& printer, const QByteArray& pdf, const std::st
     error = cupsLastErrorString();
     return false;
   }
-  bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title.c_str(),
+  bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, name, job, request.title.c_str(),
                                 CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
   if (sent) {
     sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
                                 static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
     // Ended after a failed write as well, which leaves the connection clean for the next job.
-    sent = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str()) <= IPP_STATUS_OK_CONFLICTING && sent;
+    sent = cupsFinishDocument(CUPS_HTTP_DEFAULT, name) <= IPP_STATUS_OK_CONFLICTING && sent;
   }
   if (sent) return true;
   error = cupsLastErrorString();
-  cupsCancelJob(name.c_str(), job);
+  cupsCancelJob(name, job);
   return false;
+}
+
+// Sends the job from a worker thread; the window's events are served meanwhile, and the result
+// is read back here, on the window's thread, once the worker is done.
+bool SendWhileServingEvents(const JobRequest& request, const QByteArray& pdf, std::string& error) {
+  QEventLoop wait;
+  bool sent = false;
+  std::string reason;
+  std::thread worker([&] {
+    sent = SendToPrinter(request, pdf, reason);
+    QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  wait.exec();
+  worker.join();
+  if (!sent) error = reason;
+  return sent;
 }
 
 }  // namespace
@@ -102,7 +159,7 @@ bool PrintPdfDocument(const QPrinter& printer, const QByteArray& pdf, const QStr
                       std::string& error) {
   if (printer.outputFormat() == QPrinter::PdfFormat)
     return WriteFile(printer.outputFileName(), pdf, error);
-  return SendToPrinter(printer, pdf, title.toStdString(), error);
+  return SendWhileServingEvents(RequestFor(printer, title), pdf, error);
 }
 
 }  // namespace platform::linux_backend

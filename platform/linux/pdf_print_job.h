@@ -9,7 +9,9 @@
 
 namespace platform::linux_backend {
 
-// False with error set when the job could not be handed over or the file not written.
+// False with error set when the job could not be handed over or the file not written. A job
+// goes to the printer from a thread of its own while the caller's events are served; the
+// result comes back on the caller's thread.
 bool PrintPdfDocument(const QPrinter& printer, const QByteArray& pdf, const QString& title,
                       std::string& error);
 

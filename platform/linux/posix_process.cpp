@@ -7,18 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <string_view>
 #include <thread>
 
+#include "platform/linux/user_environment.h"
 #include "platform/posix/user_folders.h"
-
-extern char** environ;
 
 namespace platform::linux_backend {
 namespace {
@@ -34,32 +31,7 @@ bool IsExecutableFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-// "NAME=" of each variable that SetEnvForThisProcess set.
-std::vector<std::string>& OwnVariables() {
-  static std::vector<std::string> names;
-  return names;
-}
-
-// This process's environment without the variables that are its own.
-std::vector<char*> ChildEnvironment() {
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string_view entry(*e);
-    const bool own = std::any_of(OwnVariables().begin(), OwnVariables().end(),
-                                 [&](const std::string& n) { return entry.starts_with(n); });
-    if (!own) env.push_back(*e);
-  }
-  env.push_back(nullptr);
-  return env;
-}
-
 }  // namespace
-
-void SetEnvForThisProcess(const std::string& name, const std::string& value) {
-  if (std::getenv(name.c_str())) return;
-  setenv(name.c_str(), value.c_str(), 1);
-  OwnVariables().push_back(name + "=");
-}
 
 std::string ResolveProgram(const std::string& program) {
   if (program.empty()) return {};
@@ -137,25 +109,35 @@ bool PosixProcess::AnotherInstanceRunning() {
   return true;
 }
 
-bool PosixProcess::Start(const std::string& program, WindowStyle /*style*/) {
+std::optional<ChildProgram> PosixProcess::Start(const std::string& program, WindowStyle /*style*/) {
   // X has no portable way to ask another program for a window style; the style is not passed.
   std::string path = ResolveProgram(program);
-  if (path.empty()) return false;
+  if (path.empty()) return std::nullopt;
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attr, &none);
+  // What the program says (a calculator's warnings) is not this program's to show.
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  std::vector<std::string> entries = ChildEnvironment();
+  std::vector<char*> env;
+  for (std::string& entry : entries) env.push_back(entry.data());
+  env.push_back(nullptr);
   pid_t pid = 0;
-  std::vector<char*> env = ChildEnvironment();
-  int rc = posix_spawn(&pid, path.c_str(), nullptr, &attr, argv, env.data());
+  int rc = posix_spawn(&pid, path.c_str(), &files, &attr, argv, env.data());
+  posix_spawn_file_actions_destroy(&files);
   posix_spawnattr_destroy(&attr);
-  if (rc != 0) return false;
+  if (rc != 0) return std::nullopt;
   // The child lives on its own; someone must still collect its exit status.
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return true;
+  return ChildProgram{pid, program};
 }
 
 void PosixProcess::End(int code) {

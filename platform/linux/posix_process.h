@@ -21,7 +21,7 @@ class PosixProcess : public Process {
   std::string ProgramFolder() override;
   bool AnotherInstanceRunning() override;
   bool InstanceLockPlaced() override;
-  bool Start(const std::string& program, WindowStyle style) override;
+  std::optional<ChildProgram> Start(const std::string& program, WindowStyle style) override;
   [[noreturn]] void End(int code) override;
 
   // The path of the per-user lock file of a program name; "" when the user has no private
@@ -33,11 +33,6 @@ class PosixProcess : public Process {
   std::vector<std::string> args_;
   int lockFd_ = -1;
 };
-
-// Sets an environment variable for this process alone, before its threads start: the programs
-// it starts do not inherit it. A variable the user had set already stays as the user set it,
-// for this process and the programs it starts.
-void SetEnvForThisProcess(const std::string& name, const std::string& value);
 
 // The full path of an executable: program itself when it holds a "/", else the first match on
 // PATH; "" when there is no such executable file.

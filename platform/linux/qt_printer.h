@@ -1,4 +1,5 @@
-// The default printer (CUPS) through Qt's printing.
+// The default printer (CUPS): a picture goes to it as a one-page document, sent as the browser's
+// pages are, while the window's events are served.
 #pragma once
 
 #include "platform/services/services.h"

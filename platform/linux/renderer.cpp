@@ -1,6 +1,7 @@
 #include "platform/linux/renderer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +9,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
+#include "platform/linux/activation.h"
 #include "platform/linux/canvas_painter.h"
 #include "platform/linux/embedded_widget.h"
 #include "platform/linux/key_codes.h"
@@ -21,13 +23,13 @@
 #include "platform/linux/qt_loop.h"
 #include "platform/linux/qt_media_player.h"
 #include "platform/linux/text_box_link.h"
+#include "platform/linux/window_placement.h"
 #include "platform/ui/input.h"
 
 namespace platform::linux_backend {
 namespace {
 
 constexpr int kTw = ui::kTwipsPerPixel;
-constexpr int kActivationGraceMs = 1000;
 constexpr int kExposeWaitMs = 1000;
 
 // A label shows its caption without the access-key marks ("&&" is a literal "&").
@@ -59,12 +61,6 @@ void SetColors(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole fore, u
   w->setPalette(p);
 }
 
-ui::WindowState StateOf(const QWidget& w) {
-  if (w.windowState() & Qt::WindowMinimized) return ui::WindowState::Minimized;
-  if (w.windowState() & Qt::WindowMaximized) return ui::WindowState::Maximized;
-  return ui::WindowState::Normal;
-}
-
 bool IsEmbedded(ui::Kind k) { return k == ui::Kind::WebBrowser || k == ui::Kind::MediaPlayer; }
 
 }  // namespace
@@ -88,12 +84,8 @@ struct Renderer::ControlView {
 struct Renderer::FormView {
   ui::Form* Form = nullptr;
   std::unique_ptr<FormWindow> Window;
+  std::unique_ptr<WindowPlacement> Placement;
   std::map<ui::Control*, ControlView> Controls;
-  bool GeometryApplied = false;
-  QRect Applied;  // outer corner and client size last given to or seen from the window
-  ui::WindowState State = ui::WindowState::Normal;
-  bool FlagsApplied = false;
-  Qt::WindowFlags Flags;
   std::size_t Signature = 0;
   ui::Color Back = 0;
   ui::Control* Focus = nullptr;
@@ -101,8 +93,6 @@ struct Renderer::FormView {
   // own focus meanwhile (a pressed button takes it), so the model's is applied again.
   bool FocusMoved = false;
   std::vector<ui::Control*> ZOrder;
-  bool Applying = false;  // the window's events come from our own change
-  bool WantActivate = false;
   ui::Control* Pressed = nullptr;
   bool PressedForm = false;
   bool DoubleClicked = false;
@@ -204,6 +194,8 @@ void Renderer::DropView(FormView& view) {
     }
   }
   view.Controls.clear();
+  activation_.WindowDropped(view.Form);
+  view.Placement.reset();
   view.Window.reset();
 }
 
@@ -213,23 +205,21 @@ void Renderer::SyncForm(ui::Form& form) {
   bool wanted = form.Loaded() && form.Visible();
   FormView* view = ViewOf(&form);
   if (!wanted) {
-    if (view && view->Window && view->Window->isVisible()) {
-      view->Applying = true;
-      view->Window->hide();
-      view->Applying = false;
-    }
+    if (view && view->Window && view->Window->isVisible()) view->Placement->Hide();
     return;
   }
   if (!view) {
     auto created = std::make_unique<FormView>();
     created->Form = &form;
     created->Window = std::make_unique<FormWindow>(*this, form);
-    created->WantActivate = form.Active();  // activated before it had a window
+    created->Placement = std::make_unique<WindowPlacement>(
+        *created->Window, [this] { return !WindowManagerRunning || WindowManagerRunning(); });
+    activation_.WindowMade(form);  // activated before it had a window
     view = created.get();
     views_[&form] = std::move(created);
   }
   FormWindow& w = *view->Window;
-  ApplyFlags(*view);
+  view->Placement->ApplyFlags(form);
   QString title = ToQString(form.Caption);
   if (w.windowTitle() != title) w.setWindowTitle(title);
   if (w.toolTip() != ToQString(form.ToolTipText)) w.setToolTip(ToQString(form.ToolTipText));
@@ -240,12 +230,11 @@ void Renderer::SyncForm(ui::Form& form) {
     w.update();
   }
   SyncControls(*view);
-  ApplyGeometry(*view);
-  if (!w.isVisible()) ShowWindow(*view);
-  if (view->WantActivate && form.Active()) {
-    view->WantActivate = false;
-    pendingActivation_ = &form;
-    pendingSince_.start();
+  view->Placement->Apply(form);
+  if (!w.isVisible()) view->Placement->Show(form);
+  // Report what the window really got (a maximized one fills the screen).
+  ReportGeometryLater(form);
+  if (activation_.TakeRaise(form)) {
     w.raise();
     w.activateWindow();
   }
@@ -260,122 +249,9 @@ void Renderer::SyncForm(ui::Form& form) {
   }
 }
 
-void Renderer::ApplyFlags(FormView& view) {
-  const ui::Form& f = *view.Form;
-  Qt::WindowFlags flags = f.ShowInTaskbar ? Qt::Window : Qt::Tool;
-  if (f.BorderStyle == ui::Border::None) {
-    flags |= Qt::FramelessWindowHint;
-  } else if (f.Caption.empty() && !f.ControlBox) {
-    flags |= Qt::CustomizeWindowHint;  // a frame without a caption bar
-  } else {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (f.ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (f.ControlBox && f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
-    if (f.ControlBox && f.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
-  }
-  if (f.AlwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
-  if (view.FlagsApplied && flags == view.Flags) return;
-  bool wasVisible = view.Window->isVisible();
-  view.Applying = true;
-  view.Window->setWindowFlags(flags);  // hides the window; the pass shows it again
-  view.Applying = false;
-  view.Flags = flags;
-  view.FlagsApplied = true;
-  if (wasVisible) view.GeometryApplied = false;
-}
-
-// A form's Left and Top are where its frame's outer corner stands, wherever the window is.
-void Renderer::PlaceWindow(FormWindow& w, const QPoint& outer, const QSize& inner) {
-  QWindow* native = w.testAttribute(Qt::WA_WState_Created) ? w.windowHandle() : nullptr;
-  if (w.isVisible() || !native) {
-    // Qt places a shown window by the frame it knows, and a window not yet created by the
-    // frame the window manager will give it.
-    w.resize(inner);
-    w.move(outer);
-    return;
-  }
-  // A hidden window has lost its frame: Qt would put its client area where the frame belongs.
-  // Asked by its frame position, the window manager frames it there when it shows; with none
-  // running, the window goes there as it is.
-  w.setGeometry(QRect(outer, inner));  // hidden: only the widget's record, kept in step
-  native->resize(inner);
-  native->setFramePosition(outer);
-}
-
-void Renderer::ApplyGeometry(FormView& view) {
-  ui::Form& f = *view.Form;
-  FormWindow& w = *view.Window;
-  bool fixed = f.BorderStyle == ui::Border::FixedSingle || f.BorderStyle == ui::Border::FixedDialog;
-  QRect wanted(f.Left / kTw, f.Top / kTw, std::max(1, f.InnerWidth / kTw),
-               std::max(1, f.InnerHeight / kTw));
-  view.Applying = true;
-  if (f.State() == ui::WindowState::Normal) {
-    if (!view.GeometryApplied || wanted != view.Applied || view.State != f.State()) {
-      if (w.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
-        w.setWindowState(Qt::WindowNoState);
-      }
-      if (fixed) {
-        w.setFixedSize(wanted.size());
-      } else {
-        w.setMinimumSize(0, 0);
-        w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-      }
-      PlaceWindow(w, wanted.topLeft(), wanted.size());
-      view.Applied = wanted;
-    }
-  } else if (f.State() != view.State || !view.GeometryApplied) {
-    if (f.State() == ui::WindowState::Maximized) {
-      w.setMinimumSize(0, 0);
-      w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-      w.setWindowState(Qt::WindowMaximized);
-      // Nobody else sizes a maximized window when no window manager runs.
-      if (WindowManagerRunning && !WindowManagerRunning()) {
-        QScreen* s = QGuiApplication::primaryScreen();
-        if (s) w.setGeometry(s->availableGeometry());
-      }
-    } else {
-      w.setWindowState(Qt::WindowMinimized);
-    }
-  }
-  view.State = f.State();
-  view.GeometryApplied = true;
-  view.Applying = false;
-  // Report what the window really got (a maximized one fills the screen).
-  if (w.isVisible()) {
-    QTimer::singleShot(0, this, [this, form = &f] {
-      if (FormAlive(form)) WindowGeometryChanged(*form);
-    });
-  }
-}
-
-void Renderer::ShowWindow(FormView& view) {
-  view.Applying = true;
-  switch (view.Form->State()) {
-    case ui::WindowState::Maximized: {
-      // A window manager gives a window that opens maximized, when the user restores it, the
-      // size it had before: the form's normal one, not the toolkit's default.
-      const ui::Form& f = *view.Form;
-      const ui::Rect normal = f.NormalRect();
-      const int width = (normal.Width - (f.Width - f.InnerWidth)) / kTw;
-      const int height = (normal.Height - (f.Height - f.InnerHeight)) / kTw;
-      if (width > 0 && height > 0)
-        PlaceWindow(*view.Window, {normal.Left / kTw, normal.Top / kTw}, {width, height});
-      view.Window->showMaximized();
-      if (WindowManagerRunning && !WindowManagerRunning()) {
-        QScreen* s = QGuiApplication::primaryScreen();
-        if (s) view.Window->setGeometry(s->availableGeometry());
-      }
-      break;
-    }
-    case ui::WindowState::Minimized:
-      view.Window->showMinimized();
-      break;
-    default:
-      view.Window->show();
-  }
-  view.Applying = false;
-  QTimer::singleShot(0, this, [this, form = view.Form] {
-    if (FormAlive(form)) WindowGeometryChanged(*form);
+void Renderer::ReportGeometryLater(ui::Form& form) {
+  QTimer::singleShot(0, this, [this, f = &form] {
+    if (FormAlive(f)) WindowGeometryChanged(*f);
   });
 }
 
@@ -664,13 +540,11 @@ void Renderer::FormShown(ui::Form&) { RequestSync(); }
 void Renderer::FormHidden(ui::Form&) { RequestSync(); }
 
 void Renderer::FormActivated(ui::Form& form) {
-  if (FormView* view = ViewOf(&form)) view->WantActivate = true;
-  pendingActivation_ = &form;
-  pendingSince_.start();
+  activation_.Asked(form);
   // A form activated before its first pass is activated once its window exists.
   QTimer::singleShot(0, this, [this, f = &form] {
     if (!FormAlive(f)) return;
-    if (FormView* view = ViewOf(f)) view->WantActivate = f->Active();
+    activation_.Settled(*f);
     SyncNow();
   });
 }
@@ -727,24 +601,17 @@ bool Renderer::CloseOwnWindow(unsigned long windowId) {
 
 void Renderer::UpdateActivationTarget() {
   if (!ActivationTargetChanged) return;
-  unsigned long target = 0;
+  std::vector<Activation::Shown> shown;
   for (auto& [form, view] : views_) {
-    if (!view->Window || !view->Window->isVisible()) continue;
-    if (form->Active() || target == 0) target = view->Window->winId();
-    if (form->Active()) break;
+    if (view->Window && view->Window->isVisible()) shown.push_back({form, view->Window->winId()});
   }
-  ActivationTargetChanged(target);
+  ActivationTargetChanged(Activation::Target(shown));
 }
 
 // ---------------------------------------------------------------- windows to model
 
 void Renderer::WindowActivated(ui::Form& form) {
-  if (pendingActivation_ && pendingActivation_ != &form &&
-      pendingSince_.elapsed() < kActivationGraceMs) {
-    return;  // an older activation, overtaken by the one the model asked for
-  }
-  pendingActivation_ = nullptr;
-  if (form.Active() || !form.Loaded() || !form.Visible()) return;
+  if (!activation_.Arrived(form)) return;
   Deliver([f = &form] { ui::input::Activated(*f); });
 }
 
@@ -762,43 +629,17 @@ bool Renderer::WindowCloseRequested(ui::Form& form) {
 
 void Renderer::WindowGeometryChanged(ui::Form& form) {
   FormView* view = ViewOf(&form);
-  if (!view || view->Applying || !view->Window || !view->Window->isVisible()) return;
-  FormWindow& w = *view->Window;
-  QRect g = w.geometry(), frame = w.frameGeometry();
-  if (frame != g) measuredCaption_ = (g.y() - frame.y()) - (g.x() - frame.x());
-  ui::WindowState state = StateOf(w);
-  if (state == ui::WindowState::Minimized) {
-    if (form.State() != state) {
-      Deliver([f = &form, state] {
-        ui::input::Resized(*f, state, {f->Left, f->Top, f->Width, f->Height}, f->InnerWidth,
-                           f->InnerHeight);
-      });
+  if (!view || !view->Window) return;
+  std::optional<WindowPlacement::Resize> resize = view->Placement->Seen(form, measuredCaption_);
+  if (!resize) return;
+  Deliver([f = &form, r = *resize] {
+    if (r.Outer) {
+      ui::input::Resized(*f, r.State, *r.Outer, r.InnerWidth, r.InnerHeight);
+    } else {
+      ui::input::Resized(*f, r.State, {f->Left, f->Top, f->Width, f->Height}, f->InnerWidth,
+                         f->InnerHeight);
     }
-    return;
-  }
-  int innerW = g.width() * kTw, innerH = g.height() * kTw;
-  ui::Rect outer;
-  if (frame != g) {
-    outer = {frame.x() * kTw, frame.y() * kTw, frame.width() * kTw, frame.height() * kTw};
-  } else {
-    // No frame drawn by anyone: keep the model's idea of frame and caption around the client.
-    outer = {g.x() * kTw, g.y() * kTw, innerW + (form.Width - form.InnerWidth),
-             innerH + (form.Height - form.InnerHeight)};
-  }
-  const QRect seen(frame.topLeft(), g.size());  // in the terms of Applied
-  bool sizeChanged = g.width() != form.InnerWidth / kTw || g.height() != form.InnerHeight / kTw ||
-                     state != form.State();
-  if (sizeChanged) {
-    view->Applied = seen;
-    view->State = state;
-    Deliver([f = &form, state, outer, innerW, innerH] {
-      ui::input::Resized(*f, state, outer, innerW, innerH);
-    });
-  } else if (state == ui::WindowState::Normal && seen.topLeft() != view->Applied.topLeft()) {
-    view->Applied = seen;
-    form.ReportGeometry(state, {outer.Left, outer.Top, form.Width, form.Height}, form.InnerWidth,
-                        form.InnerHeight);
-  }
+  });
 }
 
 ui::Control* Renderer::ControlAt(FormView& view, const QPoint& windowPos, QWidget** widget) {

@@ -2,7 +2,6 @@
 // feeds what the user does back through ui::input. A full pass runs after every event.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/linux/activation.h"
 #include "platform/linux/form_widgets.h"
 #include "platform/ui/form.h"
 
@@ -64,10 +64,8 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   void SyncForm(ui::Form& form);
   void SyncControls(FormView& view);
   void SyncControl(FormView& view, ui::Control& control, ControlView& cv);
-  void ApplyGeometry(FormView& view);
-  static void PlaceWindow(FormWindow& w, const QPoint& outer, const QSize& inner);
-  void ApplyFlags(FormView& view);
-  void ShowWindow(FormView& view);
+  // Reads back what the window got once the window system has acted on it.
+  void ReportGeometryLater(ui::Form& form);
   void DropView(FormView& view);
   FormView* ViewOf(const ui::Form* form);
   FormView* ViewOfWindow(QWindow* window);
@@ -85,8 +83,7 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   bool syncPosted_ = false;
   bool syncing_ = false;
   bool resync_ = false;
-  const ui::Form* pendingActivation_ = nullptr;  // asked of the window system, not yet seen
-  QElapsedTimer pendingSince_;
+  Activation activation_;
   int measuredCaption_ = 0;
 };
 

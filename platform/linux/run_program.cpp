@@ -9,19 +9,17 @@
 #include <vector>
 
 #include "platform/linux/qt_platform.h"
+#include "platform/linux/user_environment.h"
 
 namespace platform::linux_backend {
 namespace {
 
 void PrepareEnvironment() {
   // The FFmpeg backend crashes on machines without an audio device.
-  setenv("QT_MEDIA_BACKEND", "gstreamer", 0);
-  // Windows are found and activated through Xlib, so they must be X windows (also under a
-  // Wayland session, through its X server).
-  setenv("QT_QPA_PLATFORM", "xcb", 0);
+  SetEnvForThisProcess("QT_MEDIA_BACKEND", "gstreamer");
   // Mesa's shader cache writes from a thread of the lowest priority, and the process cannot end
   // before that thread has run again: on a busy machine the end of a program took seconds.
-  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+  SetEnvForThisProcess("MESA_SHADER_CACHE_DISABLE", "true");
 }
 
 }  // namespace
@@ -29,9 +27,15 @@ void PrepareEnvironment() {
 int RunProgram(int argc, char** argv, std::function<void()> start) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   PrepareEnvironment();
-  int qtArgc = 1;
-  char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("program"), nullptr};
-  QApplication app(qtArgc, qtArgv);
+  // Windows are found and activated through Xlib, so they must be X windows (also under a
+  // Wayland session, through its X server), unless the user chose a platform. Asked for by
+  // argument: a variable would pass on to every program started from here.
+  std::vector<char*> qtArgv = {argc > 0 ? argv[0] : const_cast<char*>("program")};
+  if (!std::getenv("QT_QPA_PLATFORM"))
+    qtArgv.insert(qtArgv.end(), {const_cast<char*>("-platform"), const_cast<char*>("xcb")});
+  int qtArgc = static_cast<int>(qtArgv.size());
+  qtArgv.push_back(nullptr);
+  QApplication app(qtArgc, qtArgv.data());
   QApplication::setQuitOnLastWindowClosed(false);  // the model decides when the program ends
   QtPlatform backend(std::move(args));
   int failed = 0;

@@ -4,7 +4,9 @@
 #include <QCursor>
 #include <QScreen>
 #include <QString>
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -201,6 +203,31 @@ struct X11Desktop::Impl {
     XSync(dpy, False);
   }
 
+  // Names the window's class (WM_CLASS, either part, ignoring case) the program?
+  bool OfClass(Window w, const QString& program) {
+    XClassHint hint{};
+    xError = false;
+    if (!XGetClassHint(dpy, w, &hint) || xError) return false;
+    const bool named = (hint.res_name && program.compare(QString::fromLatin1(hint.res_name),
+                                                         Qt::CaseInsensitive) == 0) ||
+                       (hint.res_class && program.compare(QString::fromLatin1(hint.res_class),
+                                                          Qt::CaseInsensitive) == 0);
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return named;
+  }
+
+  // Remembers a matched window as the found one and brings it up. A program's application title
+  // stands for its shown window, when it has one; a minimized one is brought back, an unmapped
+  // one is found though it cannot be brought up.
+  bool Bring(Window w) {
+    if (auto shown = Card(w, Intern("_BK_APPLICATION_WINDOW"), XA_WINDOW))
+      w = static_cast<Window>(*shown);
+    found = w;
+    if (w != 0 && (Viewable(w) || (WmRunning() && Iconic(w)))) Activate(w);
+    return true;
+  }
+
   bool Exists(Window w) {
     XWindowAttributes a{};
     xError = false;
@@ -291,16 +318,25 @@ bool X11Desktop::ActivateByTitle(const std::string& title) {
       }
     }
   }
-  if (!match) return false;
-  Window w = match->Id;
-  // A program's application title stands for its shown window, when it has one; a minimized
-  // one is brought back, an unmapped one is found though it cannot be brought up.
-  if (auto target = impl_->Card(w, impl_->Intern("_BK_APPLICATION_WINDOW"), XA_WINDOW))
-    w = static_cast<Window>(*target);
-  impl_->found = w;
-  if (w != 0 && (impl_->Viewable(w) || (impl_->WmRunning() && impl_->Iconic(w))))
-    impl_->Activate(w);
-  return true;
+  return match && impl_->Bring(match->Id);
+}
+
+bool X11Desktop::ActivateProgramWindow(const ChildProgram& program) {
+  impl_->found = 0;
+  if (!impl_->dpy || program.Pid <= 0) return false;
+  auto candidates = impl_->Candidates();
+  const Atom pidAtom = impl_->Intern("_NET_WM_PID");
+  auto match = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) {
+    auto pid = impl_->Card(c.Id, pidAtom, XA_CARDINAL);
+    return pid && static_cast<long>(*pid) == program.Pid;
+  });
+  if (match == candidates.end()) {
+    const QString name =
+        QString::fromLocal8Bit(std::filesystem::path(program.Name).filename().c_str());
+    match = std::find_if(candidates.begin(), candidates.end(),
+                         [&](const Candidate& c) { return impl_->OfClass(c.Id, name); });
+  }
+  return match != candidates.end() && impl_->Bring(match->Id);
 }
 
 void X11Desktop::CloseFoundWindow() {

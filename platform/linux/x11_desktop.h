@@ -31,6 +31,7 @@ class X11Desktop : public Desktop {
   bool LeftButtonDown() override;
   ui::Rect WindowRect(const ui::Form& form) override;
   bool ActivateByTitle(const std::string& title) override;
+  bool ActivateProgramWindow(const ChildProgram& program) override;
   void CloseFoundWindow() override;
   void SetApplicationTitle(const std::string& title) override;
   void Beep() override;

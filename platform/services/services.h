@@ -56,6 +56,12 @@ class Dialogs {
   virtual int MsgBox(const MsgBoxRequest& request) = 0;
 };
 
+// A program this process started, as its windows are found again.
+struct ChildProgram {
+  long Pid = 0;
+  std::string Name;  // as it was started: a bare name or a path
+};
+
 // Screen, windows of any program on the display, and the pointer.
 class Desktop {
  public:
@@ -71,7 +77,11 @@ class Desktop {
   // one whose title begins with it. False when none matched. The window matched is remembered
   // as the found window, also when it cannot be brought to the front (minimized, unmapped).
   virtual bool ActivateByTitle(const std::string& title) = 0;
-  // The Alt+F4 stand-in: asks the found window of the last ActivateByTitle, and only it, to
+  // Brings to the front a window of a program this one started, found and remembered as
+  // ActivateByTitle does: one of its own process, else one whose class names the program (a
+  // program may hand its work to a copy already running and end). False when none is shown.
+  virtual bool ActivateProgramWindow(const ChildProgram& program) = 0;
+  // The Alt+F4 stand-in: asks the found window of the last activation, and only it, to
   // close, and waits until it has gone or 2 s pass. Nothing when that call found no window.
   virtual void CloseFoundWindow() = 0;
   // The title by which other programs find this one (its application title).
@@ -96,8 +106,9 @@ class Process {
   // False when the answer above means nothing: there is no place for the instance lock that
   // only this user can write.
   virtual bool InstanceLockPlaced() = 0;
-  // Starts a program by path, or by bare name through PATH. False when it cannot be started.
-  virtual bool Start(const std::string& program, WindowStyle style) = 0;
+  // Starts a program by path, or by bare name through PATH, with the environment this process
+  // was started with and its output kept out of this one's. Nothing when it cannot be started.
+  virtual std::optional<ChildProgram> Start(const std::string& program, WindowStyle style) = 0;
   // Ends the process at once: no further handler or tick runs.
   [[noreturn]] virtual void End(int code = 0) = 0;
   // True once End has run (only a test backend lives on to answer).

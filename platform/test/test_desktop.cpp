@@ -48,6 +48,15 @@ bool TestDesktop::ActivateByTitle(const std::string& title) {
   return true;
 }
 
+bool TestDesktop::ActivateProgramWindow(const ChildProgram& program) {
+  found_.clear();
+  auto window = p_.ProgramWindows.find(program.Pid);
+  if (window == p_.ProgramWindows.end()) return false;
+  found_ = window->second;
+  p_.Activated.push_back(found_);
+  return true;
+}
+
 void TestDesktop::CloseFoundWindow() {
   if (!found_.empty()) p_.Closed.push_back(found_);
 }
@@ -65,10 +74,12 @@ std::string TestProcess::ProgramFolder() { return p_.ProgramDir; }
 bool TestProcess::AnotherInstanceRunning() { return p_.OtherInstance; }
 bool TestProcess::InstanceLockPlaced() { return !p_.NoInstanceLock; }
 
-bool TestProcess::Start(const std::string& program, WindowStyle style) {
-  if (!p_.Startable.contains("*") && !p_.Startable.contains(program)) return false;
+std::optional<ChildProgram> TestProcess::Start(const std::string& program, WindowStyle style) {
+  if (!p_.Startable.contains("*") && !p_.Startable.contains(program)) return std::nullopt;
+  const long pid = ++lastPid_;
   p_.Started.push_back({program, style});
-  return true;
+  p_.ProgramWindows[pid] = program;
+  return ChildProgram{pid, program};
 }
 
 void TestProcess::End(int code) {

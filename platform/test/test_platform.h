@@ -81,8 +81,10 @@ class TestPlatform : public Platform {
   ui::Point Cursor;
   bool LeftButton = false;
   std::vector<std::string> WindowTitles;  // titles of other programs' windows on the desktop
-  std::vector<std::string> Activated;     // titles passed to successful ActivateByTitle
-  std::vector<std::string> Closed;        // titles of the windows asked to close
+  // Titles passed to successful ActivateByTitle, and titles of started programs' windows brought
+  // to the front.
+  std::vector<std::string> Activated;
+  std::vector<std::string> Closed;  // titles of the windows asked to close
   int Beeps = 0;
   std::string ApplicationTitle;
   std::map<const ui::Form*, ui::Rect> FormRects;  // outer rectangles; default from the form
@@ -95,6 +97,9 @@ class TestPlatform : public Platform {
   bool NoInstanceLock = false;      // no private place for the instance lock
   std::set<std::string> Startable;  // programs Start succeeds for ("*" = all)
   std::vector<StartedProgram> Started;
+  // Shown windows of started programs, by process id: their titles. Each start shows one, titled
+  // as the program's name; a test takes it away as a user closes it.
+  std::map<long, std::string> ProgramWindows;
   bool HasEnded = false;
   int EndCode = 0;
 

@@ -72,6 +72,7 @@ class TestDesktop : public Desktop {
   bool LeftButtonDown() override;
   ui::Rect WindowRect(const ui::Form& form) override;
   bool ActivateByTitle(const std::string& title) override;
+  bool ActivateProgramWindow(const ChildProgram& program) override;
   void CloseFoundWindow() override;
   void SetApplicationTitle(const std::string& title) override;
   void Beep() override;
@@ -89,12 +90,13 @@ class TestProcess : public Process {
   std::string ProgramFolder() override;
   bool AnotherInstanceRunning() override;
   bool InstanceLockPlaced() override;
-  bool Start(const std::string& program, WindowStyle style) override;
+  std::optional<ChildProgram> Start(const std::string& program, WindowStyle style) override;
   [[noreturn]] void End(int code) override;
   bool Ended() override;
 
  private:
   TestPlatform& p_;
+  long lastPid_ = 1000;
 };
 
 class TestFiles : public FileSystem {

@@ -10,6 +10,8 @@
 namespace e2e {
 namespace {
 
+// Run with the sandbox switch set: once the engine has read it, the switch leaves the program's
+// environment, so that nothing it starts inherits it, and the engine goes on loading pages.
 TEST(BrowserTest, ReportsEachLoadWithItsLinks) {
   TempFolder site;
   site.Write("first.html",
@@ -24,7 +26,8 @@ TEST(BrowserTest, ReportsEachLoadWithItsLinks) {
   port = port.substr(0, port.find(' '));
   std::string base = "http://127.0.0.1:" + port + "/";
 
-  ChildProcess app({E2E_APP, "browser", base + "first.html", base + "second.html"});
+  ChildProcess app({"env", "QTWEBENGINE_DISABLE_SANDBOX=1", E2E_APP, "browser", base + "first.html",
+                    base + "second.html"});
   EXPECT_EQ(app.WaitFor("complete", 30000), "complete " + base + "first.html links 2");
   EXPECT_EQ(app.WaitFor("link 0", 1000), "link 0 " + base + "second.html");
   EXPECT_EQ(app.WaitFor("link 1", 1000), "link 1 " + base + "c05/page.bk");
@@ -32,6 +35,7 @@ TEST(BrowserTest, ReportsEachLoadWithItsLinks) {
   EXPECT_EQ(app.WaitFor("complete", 20000), "complete " + base + "second.html links 0");
   EXPECT_EQ(app.WaitFor("back", 1000), "back 1");
   EXPECT_EQ(app.WaitFor("complete", 20000), "complete " + base + "first.html links 2");
+  EXPECT_EQ(app.WaitFor("sandbox switch", 1000), "sandbox switch gone");
   EXPECT_NE(app.WaitFor("done", 1000), "");
   EXPECT_EQ(app.WaitExit(10000), 0);
 }

@@ -161,7 +161,6 @@ TEST(CommaLocaleExam, ANumericQuestionIsAnsweredWithAPointAndMarkedRight) {
   ASSERT_TRUE(QuizRun::BeginExam(1)) << "the exam window";
   ASSERT_TRUE(WaitUntil([] { return DarkPixels(64, 8, 513, 153) > 300; }, 5000))
       << "the question text";
-  Sleep(500);
   Shot("comma_locale_question");
 
   EXPECT_EQ(InstantVerdict(frozen->WholePart, "comma_locale_incorrect"), std::optional(false))

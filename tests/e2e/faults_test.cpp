@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "private_course_server.h"
 #include "viewer_run.h"
 #include "x_screen.h"
 
@@ -66,7 +67,8 @@ TEST_F(Faults, AHandOffInstanceOutlivesAKilledViewerAndEndsAfterItsWait) {
   ASSERT_TRUE(run.Logged("bkf.bk"));
   // Quollsim is not installed: the instance waits 40 s for its window, then says so and ends.
   ChildProcess handoff(run.Command({}, {"lab0501.ckt"}));
-  Sleep(3000);
+  ASSERT_TRUE(WaitUntil([&] { return !HandedPath(run.Runtime()).empty(); }, 30000))
+      << "the instance hands the file over";
   ASSERT_EQ(handoff.WaitExit(0), -1) << "the instance waits for Quollsim";
   run.viewer.reset();  // killed
 
@@ -75,9 +77,10 @@ TEST_F(Faults, AHandOffInstanceOutlivesAKilledViewerAndEndsAfterItsWait) {
   };
   ASSERT_TRUE(WaitUntil(box, 60000)) << "the not-found box after the wait";
   EXPECT_EQ(handoff.WaitExit(0), -1) << "the instance waits for the box";
-  Shell(
-      "xdotool search --onlyvisible --name '^Vandor$' windowfocus --sync key Return >/dev/null "
-      "2>&1");
+  // Focused first, then the key for whatever has the focus: a key sent to the box itself would
+  // stay held down on the display once the box goes at its press.
+  Shell("xdotool search --onlyvisible --name '^Vandor$' windowfocus --sync >/dev/null 2>&1");
+  Shell("xdotool key Return");
   EXPECT_EQ(handoff.WaitExit(10000), 0);
 }
 
@@ -87,8 +90,11 @@ TEST_F(Faults, ADataDirThatCannotBeMadeLeavesPagesLoading) {
   run.Start();
   ASSERT_TRUE(PageShown(30000)) << "the contents page shows";
   // The next page loads too, and the viewer goes on.
+  const auto mark = ViewerRun::LogMark();
   Shell("xdotool mousemove 960 600 sleep 0.2 key Next >/dev/null 2>&1");
-  Sleep(3000);
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ViewerRun::LogSince(mark).find(" /bk_cbt/") != std::string::npos; }, 15000))
+      << "the next page asked for";
   EXPECT_TRUE(run.Running());
   EXPECT_FALSE(fs::exists(run.appData / "Morvane/Vandorix/history.bk"));
 }
@@ -102,7 +108,16 @@ TEST_F(Faults, BlocksCutShortByAnotherProcessLeaveTheViewerRunning) {
     ASSERT_TRUE(fs::exists(fs::path(run.Runtime()) / block)) << block;
     fs::resize_file(fs::path(run.Runtime()) / block, 0);
   }
-  Sleep(4000);  // four polls
+  // Given up, the blocks are no longer mapped.
+  const std::string maps = "/proc/" + std::to_string(run.viewer->Pid()) + "/maps";
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const std::string mapped = ReadFile(maps);
+        return mapped.find("/BKwav") == std::string::npos &&
+               mapped.find("/QuollName") == std::string::npos;
+      },
+      15000))
+      << ReadFile(maps);
   EXPECT_TRUE(run.Running());
 }
 
@@ -119,71 +134,38 @@ TEST_F(Faults, AHistoryFileThatIsAPipeLeavesTheWindowActing) {
   EXPECT_TRUE(run.Running());
 }
 
-// As root the viewer turns the web engine's sandbox off for its own browser only: a program
-// it starts (here a calculator standing in on PATH) runs with the environment it was given.
-TEST_F(Faults, ProgramsTheViewerStartsDoNotInheritTheSandboxSwitch) {
-  if (geteuid() != 0) GTEST_SKIP() << "the viewer turns the sandbox off only as root";
+// The viewer's own settings (the web engine's sandbox off as root, the X platform, the media
+// backend, Mesa's shader cache off) are its alone: a program it starts (here a calculator
+// standing in on PATH) runs with the environment the viewer was given.
+TEST_F(Faults, ProgramsTheViewerStartsGetTheUsersEnvironmentWithoutTheViewersOwnSettings) {
   const fs::path bin = run.appData / "bin";
   fs::create_directories(bin);
   const fs::path calculator = bin / "gnome-calculator";
-  std::ofstream(calculator) << "#!/bin/sh\nenv > \"$0.env\"\n";
+  std::ofstream(calculator) << "#!/bin/sh\nenv > \"$0.part\" && mv \"$0.part\" \"$0.env\"\n";
   fs::permissions(calculator, fs::perms::owner_all);
   std::vector<std::string> command =
-      run.Command({"PATH=" + bin.string() + ":" + std::getenv("PATH")});
-  command.insert(command.begin() + 1, {"-u", "QTWEBENGINE_DISABLE_SANDBOX"});
+      run.Command({"PATH=" + bin.string() + ":" + std::getenv("PATH"), "BK_USER_SETTING=kept"});
+  const std::vector<std::string> own = {"QTWEBENGINE_DISABLE_SANDBOX", "QT_QPA_PLATFORM",
+                                        "QT_MEDIA_BACKEND", "MESA_SHADER_CACHE_DISABLE"};
+  for (const std::string& name : own) command.insert(command.begin() + 1, {"-u", name});
   run.viewer = std::make_unique<ChildProcess>(command);
   ASSERT_TRUE(run.Logged("bkf.bk"));
   ASSERT_TRUE(PageShown()) << "the viewer's own browser runs";
   Click(ToolbarX(6975), kToolbarY);  // Calc
   const fs::path seen = bin / "gnome-calculator.env";
-  ASSERT_TRUE(WaitUntil([&] { return ReadFile(seen).find("PATH=") != std::string::npos; }, 10000));
-  EXPECT_EQ(ReadFile(seen).find("QTWEBENGINE_DISABLE_SANDBOX"), std::string::npos);
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(seen); }, 10000));
+  const std::string environment = ReadFile(seen);
+  EXPECT_NE(environment.find("BK_USER_SETTING=kept"), std::string::npos) << environment;
+  for (const std::string& name : own)
+    EXPECT_EQ(environment.find(name + "="), std::string::npos) << name;
 }
-
-// The viewer in a network namespace of its own, where the loopback port of its content base is
-// free: nothing listens there, or a copy of the course server that holds only "bka.bk" (what
-// serve.sh asks for when it starts) answers 404 for every other page.
-class CourseServerFault {
- public:
-  CourseServerFault(ViewerRun& run, bool serving)
-      : root_(run.appData / "server"), serving_(serving) {
-    fs::create_directories(root_ / "bk_cbt/bk2");
-    for (const char* file : {"serve.sh", "nginx.conf.in"})
-      fs::copy_file(ViewerRun::kSource / "course" / file, root_ / file);
-    fs::create_symlink(ViewerRun::kSource / "course/bk_cbt/bk2/bka.bk",
-                       root_ / "bk_cbt/bk2/bka.bk");
-    std::vector<std::string> argv = {
-        "unshare",
-        "-n",
-        "sh",
-        "-c",
-        "ip link set lo up && " + (serving ? Serve("start") + " && " : "") + "exec \"$@\"",
-        "sh"};
-    const auto viewer = run.Command();
-    argv.insert(argv.end(), viewer.begin(), viewer.end());
-    run.viewer = std::make_unique<ChildProcess>(argv);
-  }
-  ~CourseServerFault() {
-    if (serving_) Shell(Serve("stop"));
-  }
-  CourseServerFault(const CourseServerFault&) = delete;
-  CourseServerFault& operator=(const CourseServerFault&) = delete;
-
- private:
-  std::string Serve(const std::string& verb) const {
-    return ViewerRun::ServeScript(verb, root_ / "serve.sh", root_ / "run");
-  }
-  fs::path root_;
-  bool serving_;
-};
 
 int VisibleWindows() {
   return Shell("exit $(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)");
 }
 
 TEST_F(Faults, ACourseServerDownOrWithoutThePageLeavesTheToolbarActing) {
-  if (Shell("unshare -n true >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "no right to make a network namespace";
+  if (!PrivateCourseServer::Possible()) GTEST_SKIP() << "no right to make a network namespace";
   struct Case {
     const char* Name;
     bool Serving;
@@ -191,12 +173,11 @@ TEST_F(Faults, ACourseServerDownOrWithoutThePageLeavesTheToolbarActing) {
   for (const Case c : {Case{"nothing listens", false}, Case{"the page answers 404", true}}) {
     SCOPED_TRACE(c.Name);
     ViewerRun run;
-    CourseServerFault server(run, c.Serving);
+    PrivateCourseServer server(run, c.Serving);
     // The failed contents page completes like any page: it is dispatched, and the window shows.
     ASSERT_TRUE(run.Logged("bkf.bk"));
     ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 10000))
         << "the toolbar shows";
-    Sleep(1000);
 
     // Help shows the legend and hides it again; where its first line of text ends, the browser
     // shows nothing on either failure's page.

@@ -4,6 +4,7 @@
 // that a later request replaced before a poll; and its memory must stay flat under the load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 
@@ -67,8 +68,13 @@ TEST(NarrationLoad, EveryRequestStandingAtAPollIsPlayedOnce) {
   ASSERT_TRUE(run.Running());
 
   const auto clip = [](const std::string& request) { return "c23/" + request + ".wav"; };
-  ASSERT_TRUE(WaitUntil([&] { return ViewerRun::Fetches(clip(last)) > 0; }, 10000));
-  Sleep(2000);
+  // The viewer plays what it takes in turn: every taken clip is fetched by the last one's end.
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return std::all_of(taken.begin(), taken.end(),
+                           [&](const std::string& r) { return ViewerRun::Fetches(clip(r)) > 0; });
+      },
+      20000));
   for (const auto& request : taken) EXPECT_EQ(ViewerRun::Fetches(clip(request)), 1) << request;
   for (const auto& request : replaced) EXPECT_EQ(ViewerRun::Fetches(clip(request)), 0) << request;
   const long growthKb = end.residentKb - warm.residentKb;

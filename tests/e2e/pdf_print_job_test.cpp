@@ -3,13 +3,18 @@
 #include "platform/linux/pdf_print_job.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTimer>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -74,9 +79,53 @@ TEST_F(PdfPrintJob, PrintToFileWritesTheDocumentOrSaysWhichFileFailed) {
   }
 }
 
+// Another user plants out.pdf in a shared sticky folder as a link to a file of the printing
+// user's elsewhere, or to where no file is yet. Printing to out.pdf replaces the name in the
+// folder named: the link's target is neither written nor made, and nothing else is left there.
+TEST_F(PdfPrintJob, PrintToFileReplacesALinkPlantedByAnotherUserAndNeverWritesThroughIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "planting a link as another user needs root";
+  StartQt();
+  namespace fs = std::filesystem;
+  const QByteArray pdf = Document();
+  const fs::path root = work.Path(), shared = root / "shared", own = root / "own";
+  fs::permissions(root, fs::perms::owner_all | fs::perms::others_exec);
+  fs::create_directories(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  fs::create_directories(own);
+  struct Case {
+    const char* name;
+    fs::path target;
+    std::string before;  // the target's content before the printing; "" when there is none
+  } cases[] = {{"a file of the user's", own / "notes.pdf", "the user's own notes"},
+               {"no file yet", own / "made.pdf", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path out = shared / "out.pdf";
+    fs::remove(out);
+    if (!c.before.empty()) std::ofstream(c.target) << c.before;
+    ASSERT_EQ(Shell("setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s '" +
+                    c.target.string() + "' '" + out.string() + "'"),
+              0);
+    ASSERT_TRUE(fs::is_symlink(out));
+    QPrinter printer;
+    printer.setOutputFileName(QString::fromStdString(out.string()));
+    std::string error;
+    EXPECT_TRUE(PrintPdfDocument(printer, pdf, "Page", error)) << error;
+    EXPECT_FALSE(fs::is_symlink(out));
+    EXPECT_EQ(ReadFile(out), pdf.toStdString());
+    EXPECT_EQ(fs::exists(c.target), !c.before.empty());
+    if (!c.before.empty()) {
+      EXPECT_EQ(ReadFile(c.target), c.before);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1)
+        << "nothing but out.pdf in the folder";
+  }
+}
+
 TEST_F(PdfPrintJob, APrinterGetsTheDocumentItselfAndOneThatIsGoneIsNamed) {
   PdfPrinter printer;
   if (!printer.Unavailable().empty()) GTEST_SKIP() << printer.Unavailable();
+  ASSERT_EQ(printer.Failed(), "");
   setenv("CUPS_SERVER", printer.Server().c_str(), 1);
   StartQt();
   const QByteArray pdf = Document();
@@ -84,7 +133,11 @@ TEST_F(PdfPrintJob, APrinterGetsTheDocumentItselfAndOneThatIsGoneIsNamed) {
   chosen.setPrinterName("TestPdf");
   ASSERT_EQ(chosen.outputFormat(), QPrinter::NativeFormat);
   std::string error;
+  // A window's event that is due while the job is sent is served then, not after.
+  bool served = false;
+  QTimer::singleShot(0, [&] { served = true; });
   ASSERT_TRUE(PrintPdfDocument(chosen, pdf, "Page", error)) << error;
+  EXPECT_TRUE(served) << "events are served while the job is sent";
   const std::filesystem::path out = printer.NextPdf(30000);
   ASSERT_FALSE(out.empty()) << "a PDF from the printer";
   EXPECT_EQ(ReadFile(printer.SentDocument(out)), pdf.toStdString());

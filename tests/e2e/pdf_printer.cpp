@@ -34,6 +34,8 @@ PdfPrinter::PdfPrinter() {
   fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   std::ofstream(root / "conf/cupsd.conf") << "Listen " << Server() << "\n"
                                           << "LogLevel warn\n"
+                                             // A job's attributes are on disk at once.
+                                             "DirtyCleanInterval 0\n"
                                              // The documents that programs send stay for the
                                              // tests to read.
                                              "PreserveJobFiles Yes\n"
@@ -52,15 +54,17 @@ PdfPrinter::PdfPrinter() {
       std::vector<std::string>{"cupsd", "-f", "-c", (root / "conf/cupsd.conf").string(), "-s",
                                (root / "conf/cups-files.conf").string()});
   const std::string env = "CUPS_SERVER=" + Server() + " ";
-  if (!WaitUntil([&] { return Shell(env + "lpstat -r >/dev/null 2>&1") == 0; }, 10000)) {
-    unavailable_ = "cupsd did not start: " + ReadFile(root / "log/error_log");
+  // lpstat ends well either way; only its words tell.
+  const auto running = [&] { return Output(env + "lpstat -r 2>&1") == "scheduler is running\n"; };
+  if (!WaitUntil(running, 30000)) {
+    failed_ = "cupsd did not start: " + ReadFile(root / "log/error_log");
     return;
   }
   if (Shell(env + "lpadmin -p TestPdf -E -v cups-pdf:/" + instance +
             " -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd "
             ">/dev/null 2>&1 && " +
             env + "lpadmin -d TestPdf >/dev/null 2>&1") != 0) {
-    unavailable_ = "the PDF printer could not be added";
+    failed_ = "the PDF printer could not be added";
   }
 }
 
@@ -91,6 +95,13 @@ fs::path PdfPrinter::SentDocument(const fs::path& pdf) const {
   job.insert(0, job.size() < 5 ? 5 - job.size() : 0, '0');
   const fs::path document = fs::path(folder_.Path()) / "spool" / ("d" + job + "-001");
   return fs::exists(document) ? document : fs::path();
+}
+
+std::string PdfPrinter::JobAttributes(const fs::path& pdf) const {
+  const std::string document = SentDocument(pdf).filename().string();  // d<job>-001
+  if (document.size() < 2) return "";
+  return ReadFile(fs::path(folder_.Path()) / "spool" /
+                  ("c" + document.substr(1, document.find('-') - 1)));
 }
 
 fs::path PdfPrinter::NextPdf(int timeoutMs) {

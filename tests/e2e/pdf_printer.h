@@ -22,8 +22,11 @@ class PdfPrinter {
   PdfPrinter(const PdfPrinter&) = delete;
   PdfPrinter& operator=(const PdfPrinter&) = delete;
 
-  // Why the printer could not be set up; empty when it runs.
+  // Why this machine cannot have the printer (not root, CUPS or its PDF back end missing);
+  // empty when it can.
   const std::string& Unavailable() const { return unavailable_; }
+  // Why the printer did not come up where it can; empty when it runs.
+  const std::string& Failed() const { return failed_; }
   // The value of CUPS_SERVER for the programs that print on it.
   std::string Server() const { return folder_.Path() + "/cups.sock"; }
   // A PDF printed since the last call, complete; empty when none comes within the time.
@@ -32,6 +35,9 @@ class PdfPrinter {
   // empty when there is none. The printer turns documents into PostScript and back, which
   // keeps their look but not always their text.
   std::filesystem::path SentDocument(const std::filesystem::path& pdf) const;
+  // The attributes the scheduler keeps for that job (its control file, IPP-encoded: names and
+  // values stand in it as text); empty when there is none.
+  std::string JobAttributes(const std::filesystem::path& pdf) const;
 
  private:
   std::set<std::filesystem::path> Pdfs() const;
@@ -41,6 +47,7 @@ class PdfPrinter {
   std::set<std::filesystem::path> seen_;
   std::unique_ptr<ChildProcess> scheduler_;
   std::string unavailable_;
+  std::string failed_;
 };
 
 }  // namespace e2e

@@ -38,7 +38,6 @@ class Print : public ::testing::Test {
     run.Start({"CUPS_SERVER=" + cupsServer});
     ASSERT_TRUE(run.Logged("bkf.bk"));
     ASSERT_TRUE(PageShown());
-    Sleep(500);
   }
   void ShowLegend() {
     Click(ToolbarX(kHelpLeft), kToolbarY);
@@ -52,6 +51,7 @@ class Print : public ::testing::Test {
 TEST_F(Print, TheLegendComesOutAloneOnOnePageAtItsTopLeftAtItsOwnSize) {
   PdfPrinter printer;
   if (!printer.Unavailable().empty()) GTEST_SKIP() << printer.Unavailable();
+  ASSERT_EQ(printer.Failed(), "");
   StartViewer(printer.Server());
   ShowLegend();
   Click(ToolbarX(kPrintLeft), kToolbarY);
@@ -83,11 +83,12 @@ TEST_F(Print, TheLegendComesOutAloneOnOnePageAtItsTopLeftAtItsOwnSize) {
 TEST_F(Print, WithTheLegendHiddenTheBrowsersDialogPrintsTheCoursePage) {
   PdfPrinter printer;
   if (!printer.Unavailable().empty()) GTEST_SKIP() << printer.Unavailable();
+  ASSERT_EQ(printer.Failed(), "");
   StartViewer(printer.Server());
   Click(ToolbarX(kPrintLeft), kToolbarY);
   ASSERT_TRUE(WaitUntil([] { return VisibleWindows("Print") == 1; }, 10000)) << "the dialog";
   Shot("bk_print_dialog");
-  Shell("xdotool search --onlyvisible --name '^Print$' windowfocus --sync key Return");
+  Shell("xdotool search --onlyvisible --name '^Print$' windowfocus --sync && xdotool key Return");
   const fs::path pdf = printer.NextPdf(60000);
   ASSERT_FALSE(pdf.empty()) << "a PDF from the printer";
   // The page goes to the printer as a document with its text, and comes out with its look.
@@ -108,8 +109,20 @@ TEST_F(Print, WithoutAnyPrinterTheLegendsPrintSaysWhy) {
   Click(ToolbarX(kPrintLeft), kToolbarY);
   ASSERT_TRUE(WaitUntil([] { return VisibleWindows("Vandor") == 2; }, 10000))
       << "the course window and the message box";
+  // The box is the smaller of the two windows titled "Vandor"; it says what failed.
+  const std::string box = Output(
+      "for w in $(xdotool search --onlyvisible --name '^Vandor$'); do xdotool getwindowgeometry "
+      "$w | awk -v w=$w -F'[ x]+' '/Geometry/ && $3 < 1000 {printf \"%s\", w}'; done");
+  ASSERT_FALSE(box.empty());
+  std::string said;
+  EXPECT_TRUE(WaitUntil(
+      [&] { return (said = WindowText(box)).find("Print command Error: ") != std::string::npos; },
+      20000))
+      << said;
+  EXPECT_NE(said.find("No default printer"), std::string::npos) << said;
+  EXPECT_EQ(said.find("currently disabled"), std::string::npos) << "the legend was printed";
   Shot("bk_print_no_printer");
-  Shell("xdotool search --onlyvisible --name '^Vandor$' key Return");
+  Shell("xdotool windowfocus --sync " + box + " && xdotool key Return");
   EXPECT_TRUE(WaitUntil([] { return VisibleWindows("Vandor") == 1; }, 5000));
   EXPECT_TRUE(run.Running());
 }

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,8 @@
 #include "child_process.h"
 #include "platform/linux/posix_files.h"
 #include "platform/linux/posix_process.h"
+#include "platform/linux/user_environment.h"
+#include "polling.h"
 #include "temp_folder.h"
 #include "tests/links/processes.h"
 
@@ -25,6 +29,7 @@ using platform::WindowStyle;
 using platform::linux_backend::PosixFiles;
 using platform::linux_backend::PosixProcess;
 using platform::linux_backend::ResolveProgram;
+using platform::linux_backend::SetEnvForThisProcess;
 
 TEST(ProcessTest, ASecondCopySeesTheFirstUntilItEnds) {
   auto first = std::make_unique<ChildProcess>(std::vector<std::string>{E2E_APP, "instance"});
@@ -107,6 +112,49 @@ TEST(ProcessTest, StartsProgramsByPathOrNameAndFailsForMissingOnes) {
   EXPECT_FALSE(process.Start("/no/such/folder/quoll", WindowStyle::NormalFocus));
   EXPECT_FALSE(process.Start("/etc/hostname", WindowStyle::NormalFocus));  // not executable
   EXPECT_FALSE(process.Start("", WindowStyle::NormalFocus));
+}
+
+// A started program gets the environment this process was started with, not what this process
+// set for itself since, and what it writes goes nowhere near this process's own output.
+TEST(ProcessTest, AStartedProgramGetsTheUsersEnvironmentAndKeepsItsOutputApart) {
+  TempFolder folder;
+  const std::string program =
+      folder.Write("child",
+                   "#!/bin/sh\necho child says out\necho child says error >&2\n"
+                   "/usr/bin/env > \"$0.part\" && /bin/mv \"$0.part\" \"$0.env\"\n");
+  ASSERT_EQ(chmod(program.c_str(), 0700), 0);
+  ASSERT_NE(std::getenv("PATH"), nullptr);
+  const std::string path = std::string("PATH=") + std::getenv("PATH") + "\n";
+  SetEnvForThisProcess("BK_FOR_THIS_PROGRAM", "1");
+  setenv("BK_CHANGED_SINCE", "1", 1);
+
+  // This process's output, caught in a file while the program runs.
+  const std::string ours = folder.Path() + "/ours";
+  const int caught = open(ours.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(caught, 0);
+  std::fflush(nullptr);
+  const int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO);
+  dup2(caught, STDOUT_FILENO);
+  dup2(caught, STDERR_FILENO);
+  PosixProcess process({});
+  const auto started = process.Start(program, WindowStyle::NormalFocus);
+  const bool ended = WaitUntil([&] { return std::filesystem::exists(program + ".env"); }, 10000);
+  dup2(out, STDOUT_FILENO);
+  dup2(err, STDERR_FILENO);
+  close(out);
+  close(err);
+  close(caught);
+  unsetenv("BK_FOR_THIS_PROGRAM");
+  unsetenv("BK_CHANGED_SINCE");
+
+  ASSERT_TRUE(started);
+  EXPECT_GT(started->Pid, 0);
+  ASSERT_TRUE(ended);
+  const std::string environment = ReadFile(program + ".env");
+  EXPECT_NE(environment.find(path), std::string::npos) << environment;
+  EXPECT_EQ(environment.find("BK_FOR_THIS_PROGRAM"), std::string::npos);
+  EXPECT_EQ(environment.find("BK_CHANGED_SINCE"), std::string::npos);
+  EXPECT_EQ(ReadFile(ours).find("child says"), std::string::npos) << ReadFile(ours);
 }
 
 TEST(FilesTest, AnswersExistenceAndKeepsWhatIsWritten) {

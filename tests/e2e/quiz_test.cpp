@@ -49,7 +49,6 @@ class Quiz : public ::testing::Test {
   static void AnswerSomething() {
     Keys(960, 700, "1");
     Click(kFirstOptionX, kFirstOptionY);
-    Sleep(300);
   }
 
   QuizRun run;
@@ -79,11 +78,16 @@ TEST_F(Quiz, OkOpensTheExamOnItsFirstQuestion) {
   EXPECT_GT(DarkPixels(64, 8, 513, 153), 300) << "the question text";
   Shot("quiz_question1");
   const std::string first = number();
+  // The program takes the clicks in turn: once Next after Back has shown question 2, Back has
+  // done its part, and it left question 1 if Back, Next again shows the same number.
   Click(608, kNextY);  // Back
-  Sleep(500);
-  EXPECT_EQ(number(), first);
   Click(kNextX, kNextY);
-  EXPECT_TRUE(WaitUntil([&] { return number() != first; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return number() != first; }, 5000));
+  const std::string second = number();
+  Click(608, kNextY);
+  ASSERT_TRUE(WaitUntil([&] { return number() == first; }, 5000)) << "Back from question 2";
+  Click(kNextX, kNextY);
+  EXPECT_TRUE(WaitUntil([&] { return number() == second; }, 5000)) << "Back on question 1 stays";
 }
 
 TEST_F(Quiz, ClosesTheExamOfAnotherModuleWhenItStarts) {
@@ -132,7 +136,6 @@ TEST_F(Quiz, HintAsksTheViewerForTheSectionAndEscStopsIt) {
   StartQuiz();
   ASSERT_TRUE(DialogShown());
   BeginExam(1);
-  Sleep(500);
   Click(kHintX, kHintY);
   std::string request;
   ASSERT_TRUE(WaitUntil(
@@ -158,7 +161,6 @@ TEST_F(Quiz, ExitYesShowsTheReportAndEscYesAtTheMarkerEnds) {
   BeginExam(2);
   AnswerSomething();
   Click(kNextX, kNextY);  // question 2 stays unanswered
-  Sleep(300);
   Click(kExitX, kExitY);
   ASSERT_TRUE(WaitUntil([] { return VisibleWindows(kTitle) == 2; }, 10000)) << "the Exit question";
   Keys(960, 700, "Return");  // Yes
@@ -189,17 +191,18 @@ TEST_F(Quiz, CalcBringsUpOneDesktopCalculatorAndTheExamsEndClosesIt) {
   StartQuiz();
   ASSERT_TRUE(DialogShown());
   BeginExam(1);
-  Sleep(500);
   Click(kCalcX, kCalcY);
   ASSERT_TRUE(WaitUntil([] { return VisibleWindows("Calculator") == 1; }, 20000))
       << "a calculator titled as the exam looks for it";
-  Sleep(1000);
   Shot("quiz_calculator");
-  // Out of the way of the exam's buttons; a second Calc finds it and starts none.
-  Shell("xdotool search --onlyvisible --name '^Calculator$' windowmove 900 300");
-  Sleep(500);
+  // Out of the way of the exam's buttons, the exam in front; a second Calc finds the calculator,
+  // activates it and starts none.
+  Shell("xdotool search --onlyvisible --name '^Calculator$' windowmove --sync 900 300");
+  Shell("xdotool search --onlyvisible --name '^" + std::string(kTitle) + "$' windowfocus --sync");
+  const auto focused = [] { return Output("xdotool getwindowfocus getwindowname 2>/dev/null"); };
+  ASSERT_NE(focused(), "Calculator\n");
   Click(kCalcX, kCalcY);
-  Sleep(3000);
+  EXPECT_TRUE(WaitUntil([&] { return focused() == "Calculator\n"; }, 10000)) << focused();
   EXPECT_EQ(VisibleWindows("Calculator"), 1);
   ASSERT_TRUE(QuizRun::FinishExam());
   EXPECT_TRUE(WaitUntil([] { return VisibleWindows("Calculator") == 0; }, 5000))
@@ -225,14 +228,12 @@ TEST_F(Quiz, EditsInTheMiddleOfTheSetUpEntryAndOfAnAnswerAreWhatCounts) {
   int edited = 0, straight = 0;
   for (int q = 1; q <= 20 && !straight; ++q) {
     ASSERT_TRUE(WaitUntil([] { return DarkPixels(592, 0, 41, 25) > 10; }, 5000));
-    Sleep(300);
     if (oneBox()) {
       // The box centres its text: a click at its left edge puts the caret before it all.
       Click(kAnswerBoxX - 90, kAnswerBoxY);
       if (!edited) {
         Keys(kAnswerBoxX, kAnswerBoxY, "1 2 3 4 Left Left BackSpace shift+Right 7 Home 9");
         edited = q;
-        Sleep(300);
         Shot("quiz_answer_edited");
       } else {
         Keys(kAnswerBoxX, kAnswerBoxY, "9 1 7 4");
@@ -281,9 +282,7 @@ TEST_P(EveryModule, RunsAnExamIntoTheReportAndEnds) {
   ASSERT_TRUE(WaitUntil([] { return Shows(kExamYellow); }, 20000)) << "the exam window";
   Keys(960, 700, "1");
   Click(kFirstOptionX, kFirstOptionY);
-  Sleep(300);
   Click(kNextX, kNextY);
-  Sleep(300);
   Shot("quiz" + nn + "_question2");
   Click(kExitX, kExitY);
   ASSERT_TRUE(WaitUntil([&] { return VisibleWindows(title) == 2; }, 10000)) << "the Exit question";

@@ -53,22 +53,17 @@ class ViewerLinks : public ::testing::Test {
     run.Start();
     ASSERT_TRUE(run.Logged("bkf.bk"));
     ASSERT_TRUE(PageShown());
-    Sleep(500);
   }
 
-  // Opens Search and types into its box (an xdotool command) until the one page holding the
-  // word fills the first row of the results. The window may take its first keys before it is
-  // ready for them, so the typing is done afresh a few times.
-  static bool SearchUntilListed(const std::string& typing) {
+  // Opens Search and types into its box (an xdotool command) as soon as the box shows, as a
+  // user does; true once the one page holding the word fills the first row of the results.
+  static bool SearchListed(const std::string& typing) {
     Click(ToolbarX(2025), kToolbarY);  // Search
     // The search window's text box, white on the grey window.
     if (!WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000)) return false;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      Click(290, 52);
-      Shell(typing);
-      if (WaitUntil([] { return DarkPixels(30, 114, 600, 14) > 30; }, 4000)) return true;
-    }
-    return false;
+    Click(290, 52);
+    Shell(typing);
+    return WaitUntil([] { return DarkPixels(30, 114, 600, 14) > 30; }, 10000);
   }
 
   ViewerRun run;
@@ -76,7 +71,7 @@ class ViewerLinks : public ::testing::Test {
 
 TEST_F(ViewerLinks, SearchListsTheSamplePagesAndADoubleClickOpensOneInTheCourseWindow) {
   StartViewer();
-  ASSERT_TRUE(SearchUntilListed(
+  ASSERT_TRUE(SearchListed(
       "xdotool key ctrl+a BackSpace && xdotool type --delay 80 binary && xdotool key Return"));
   EXPECT_EQ(DarkPixels(30, 130, 600, 14), 0) << "a single result";
   Shot("bk_search");
@@ -90,7 +85,7 @@ TEST_F(ViewerLinks, TheSearchBoxSearchesForTheWordAsEditedInTheMiddle) {
   StartViewer();
   // "bnary", the missing letter put in after the "b", and an Alt+Z on the way that must type
   // nothing: only "binary" finds its page.
-  const bool listed = SearchUntilListed(
+  const bool listed = SearchListed(
       "xdotool key --delay 80 ctrl+a BackSpace b n a r y Left Left Left Left i alt+z Return");
   Shot("bk_search_edited");
   ASSERT_TRUE(listed) << "nothing found";
@@ -106,19 +101,16 @@ TEST_F(ViewerLinks, HistoryListsTheVisitedPagesTitles) {
     return Near(PixelAt(900, 200), 0x00FFFFFF, 6) && DarkPixels(30, 34, 600, 40) > 30;
   };
   const bool shown = WaitUntil(listed, 10000);
-  Sleep(500);
   Shot("bk_history");
   EXPECT_TRUE(shown);
   Click(ToolbarX(2025), kToolbarY);  // the history window's Search
   ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000));
-  Sleep(1000);
   // The search window's Index: the index window replaces it (its "Found:" label stands
   // elsewhere).
   Click(ToolbarX(2025), kToolbarY);
   const auto searchShown = [] { return DarkPixels(505, 90, 60, 14) > 10; };
   EXPECT_TRUE(
       WaitUntil([&] { return !searchShown() && Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 8000));
-  Sleep(500);
   Shot("bk_index");
 }
 
@@ -148,12 +140,6 @@ TEST_F(ViewerLinks, TheLoadingBoxIsOnScreenWhileTheFirstHistoryIsRead) {
 }
 
 // The named blocks as an outside program sees them.
-std::string HandedPath(const std::string& runtime) {
-  platform::posix::PosixSharedMemory memory(runtime);
-  auto block = memory.OpenOrCreate("QuollName", 255);
-  if (!block.View) return "";
-  return test_support::TextOf(*block.View);
-}
 
 // The badge is blue; neither the course pages nor the stand-in are.
 bool BadgeShown() {
@@ -202,7 +188,6 @@ TEST_F(ViewerLinks, ACircuitHandedOverStartsTheSimulatorAndTheBadgeReturnsToTheC
   // test raises it as one would.
   Shell("xdotool windowraise " + badge);
   EXPECT_TRUE(WaitUntil(BadgeShown, 3000));
-  Sleep(500);
   Shot("bk_badge");
   Click(1598 + 89, 32);
   EXPECT_TRUE(WaitUntil([&] { return HandedPath(run.Runtime()).empty(); }, 3000));

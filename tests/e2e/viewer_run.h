@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -131,6 +132,14 @@ class ViewerRun {
   fs::path appData;
   std::unique_ptr<ChildProcess> viewer;
 };
+
+// The lab file handed over in a runtime folder's QuollName block, as the lab program reads it.
+inline std::string HandedPath(const std::string& runtime) {
+  platform::posix::PosixSharedMemory memory(runtime);
+  auto block = memory.OpenOrCreate("QuollName", 255);
+  if (!block.View) return "";
+  return test_support::TextOf(*block.View);
+}
 
 // BKwav as an exam program started with the runtime folder holds it.
 class ExamSide {

@@ -4,6 +4,7 @@
 // always-on-top. Skipped on a bare X server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -151,7 +152,7 @@ TEST_F(WindowManager, TheQuitQuestionStandsAtItsPlaceAndComesBackAfterActivation
   ChildProcess other({"xcalc"});
   const WindowId calculator = WaitForWindow("Calculator");
   ASSERT_NE(calculator, 0u);
-  Shell("xdotool windowactivate --sync " + std::to_string(bk) + " key alt+q");
+  Shell("xdotool windowactivate --sync " + std::to_string(bk) + " && xdotool key alt+q");
   const WindowId box = WaitForWindow("Quit Vandor\\?");
   ASSERT_NE(box, 0u);
   const Box owner = FrameBox(bk);
@@ -177,7 +178,7 @@ TEST_F(WindowManager, TheQuitQuestionStandsAtItsPlaceAndComesBackAfterActivation
     EXPECT_TRUE(WaitUntil(atItsPlace, 5000)) << Describe(FrameBox(box));
   }
   Shot("wm_quit_box_at_its_place");
-  Shell("xdotool windowactivate --sync " + std::to_string(box) + " key Escape");  // No
+  Shell("xdotool windowactivate --sync " + std::to_string(box) + " && xdotool key Escape");  // No
   EXPECT_TRUE(WaitUntil([&] { return WindowTitled("Quit Vandor\\?") == 0; }, 5000));
   EXPECT_TRUE(run.Running());
 }
@@ -235,6 +236,91 @@ TEST_F(WindowManager, ASecondStartBringsBackAMinimizedCourseWindow) {
   EXPECT_EQ(second.WaitExit(20000), 0);
   EXPECT_TRUE(WaitUntil([&] { return !Minimized(bk) && ActiveWindow() == bk; }, 5000))
       << "the course window restored and active";
+}
+
+// A calculator whose title does not begin with "Calc", shown by the process the exam started or
+// by a copy that runs on after the started one handed its work over and ended (as a desktop's
+// single-instance calculator does). A second Calc brings that same window back from minimized
+// and starts none; the end of the exam closes it. The calculator runs with the user's
+// environment, none of the exam's own settings, and says nothing on the exam's error output.
+TEST_F(WindowManager, CalcBringsBackAndTheEndClosesTheCalculatorItStartedWhateverItsTitle) {
+  struct Case {
+    const char* what;
+    const char* start;  // the line of the calculator's script that shows its window
+  };
+  const std::string app = E2E_APP;
+  for (const Case& c : {Case{"shown by the started process", "exec \"$APP\" calculator galculator"},
+                        Case{"shown by a copy that runs on",
+                             "RESOURCE_NAME=galculator \"$APP\" calculator galculator &"}}) {
+    SCOPED_TRACE(c.what);
+    // A calculator left by a failing check goes with the case.
+    struct CalculatorsGone {
+      ~CalculatorsGone() {
+        Shell("xdotool search --name '^galculator$' windowkill >/dev/null 2>&1");
+      }
+    } gone;
+    TempFolder bin;
+    const std::string calculator = bin.Write(
+        "galculator", "#!/bin/sh\necho $$ >> \"$0.starts\"\n/usr/bin/env > \"$0.env\"\nAPP='" +
+                          app + "'\n" + c.start + "\n");
+    fs::permissions(calculator, fs::perms::owner_all);
+    const std::string errors = bin.Path() + "/quiz.err";
+    QuizRun exam;
+    // Only this calculator on the path; the exam's error output kept apart to be read.
+    ChildProcess quiz({"env", "-u", "QT_QPA_PLATFORM", "-u", "MESA_SHADER_CACHE_DISABLE", "-u",
+                       "QT_MEDIA_BACKEND", "XDG_RUNTIME_DIR=" + exam.Runtime(),
+                       "PATH=" + bin.Path(), "BK_USER_SETTING=kept", "/bin/sh", "-c",
+                       "exec \"$0\" 2>\"$1\"", kQuiz, errors});
+    const WindowId dialog = WaitForWindow(kTitle, 20000);
+    ASSERT_NE(dialog, 0u) << "the set-up dialog";
+    const Box setUp = ClientBox(dialog);
+    Keys(setUp.X + setUp.Width / 2, setUp.Y + setUp.Height / 2, "End BackSpace BackSpace 1 Return");
+    // The exam window, drawn (its corner in the exam's yellow), whatever the screen's size.
+    WindowId examWindow = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          examWindow = WindowTitled(kTitle);
+          if (examWindow == 0 || examWindow == dialog) return false;
+          const Box exam = ClientBox(examWindow);
+          return Near(PixelAt(exam.Right() - 40, exam.Bottom() - 40), kExamYellow, 6);
+        },
+        20000))
+        << "the exam window";
+    const auto clickCalc = [&] {
+      const Box exam = ClientBox(examWindow);
+      Click(exam.X + kCalcX, exam.Y + kCalcY);
+    };
+
+    clickCalc();
+    const WindowId shown = WaitForWindow("galculator", 20000);
+    ASSERT_NE(shown, 0u) << "the calculator";
+    Shot("wm_calculator");
+    Shell("xdotool windowminimize " + std::to_string(shown));
+    ASSERT_TRUE(WaitUntil([&] { return Minimized(shown); }, 5000));
+    clickCalc();
+    EXPECT_TRUE(WaitUntil([&] { return !Minimized(shown) && ActiveWindow() == shown; }, 5000))
+        << "the same calculator brought back";
+    EXPECT_EQ(VisibleWindows("galculator"), 1);
+    const std::string starts = ReadFile(calculator + ".starts");
+    EXPECT_EQ(std::count(starts.begin(), starts.end(), '\n'), 1) << "started once";
+
+    Click(ClientBox(examWindow).X + kExitX, ClientBox(examWindow).Y + kExitY);
+    ASSERT_TRUE(WaitUntil([&] { return VisibleWindows(kTitle) == 2; }, 10000))
+        << "the exit question";
+    Keys(960, 700, "Return");
+    EXPECT_TRUE(WaitUntil([] { return VisibleWindows("galculator") == 0; }, 10000))
+        << "the end of the exam closes the calculator";
+    EXPECT_TRUE(
+        WaitUntil([] { return Output("pgrep -f '[c]alculator galculator'").empty(); }, 10000))
+        << "and it ends";
+
+    const std::string environment = ReadFile(calculator + ".env");
+    EXPECT_NE(environment.find("BK_USER_SETTING=kept\n"), std::string::npos) << environment;
+    for (const char* own : {"QT_QPA_PLATFORM=", "MESA_SHADER_CACHE_DISABLE=", "QT_MEDIA_BACKEND=",
+                            "QTWEBENGINE_DISABLE_SANDBOX="})
+      EXPECT_EQ(environment.find(own), std::string::npos) << own << " reached the calculator";
+    EXPECT_EQ(ReadFile(errors).find("calculator warning"), std::string::npos) << ReadFile(errors);
+  }
 }
 
 // Found by its own title, as the exam finds a calculator, rather than by an application title.

@@ -1,5 +1,6 @@
 #include "x_screen.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -77,6 +78,29 @@ bool Near(const Rgb& pixel, unsigned bgr, int tolerance) {
 void Click(int x, int y, int times) {
   Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
         " sleep 0.2 click --repeat " + std::to_string(times) + " --delay 120 1");
+}
+
+std::string KeysHeldDown() {
+  Display* dpy = Connection();
+  if (!dpy) return "";
+  char keys[32] = {};
+  XQueryKeymap(dpy, keys);
+  std::string held;
+  for (int code = 8; code < 256; ++code) {
+    if (!(keys[code / 8] & (1 << (code % 8)))) continue;
+    const char* name = XKeysymToString(XkbKeycodeToKeysym(dpy, static_cast<KeyCode>(code), 0, 0));
+    if (!held.empty()) held += ' ';
+    held += name ? name : std::to_string(code);
+  }
+  return held;
+}
+
+std::string WindowText(const std::string& window) {
+  // Enlarged three times in grey, the toolkit's small type reads reliably; one thread is quick
+  // enough for a box and leaves the processors to the programs under test.
+  return Output("import -window " + window +
+                " png:- 2>/dev/null | convert png:- -colorspace gray -resize 300% png:- | "
+                "OMP_THREAD_LIMIT=1 tesseract stdin - --psm 6 2>/dev/null");
 }
 
 void Shot(const std::string& name) {

@@ -1,5 +1,5 @@
-// The X screen as a test sees it and points at it: pixels, clicks of the left button,
-// and screenshots.
+// The X screen as a test sees it and points at it: pixels, clicks of the left button, the text
+// in a window, and screenshots.
 #pragma once
 
 #include <string>
@@ -21,6 +21,11 @@ bool Near(const Rgb& pixel, unsigned bgr, int tolerance = 8);
 // Moves the pointer to (x, y), lets the window under it see the move, and clicks the left
 // button `times` times (a double click for 2).
 void Click(int x, int y, int times = 1);
+// The text a window shows, as optical character recognition reads it from the screen ("" when
+// it reads none): for checking a message that only the screen shows.
+std::string WindowText(const std::string& window);
+// The names of the keys held down on the display, blank-separated; "" when none is.
+std::string KeysHeldDown();
 // Saves the whole screen as <name>.png beside the tests, to look at after the run.
 void Shot(const std::string& name);
 

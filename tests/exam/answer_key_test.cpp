@@ -123,6 +123,44 @@ TEST(KeyExpression, RejectsWhatIsNotADefinition) {
   }
 }
 
+// A corrupt key nested without end is refused with a reason, never exhausts the stack, and its
+// line is kept as a definition that fails (so its entry is 0); real nesting still parses.
+TEST(KeyExpression, BoundsTheNesting) {
+  auto repeated = [](const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+  };
+  struct Case {
+    std::string Text;
+    bool Parses;
+  };
+  const Case cases[] = {
+      {repeated("(", 40) + "A" + repeated(")", 40), true},
+      {repeated("-", 40) + "1", true},
+      {"1" + repeated(" + 1", 150), true},
+      {repeated("(", 100000) + "1" + repeated(")", 100000), false},
+      {repeated("(", 100000), false},
+      {repeated("-", 100000) + "1", false},
+      {repeated("+", 100000) + "1", false},
+      {repeated("int(", 100000) + "1" + repeated(")", 100000), false},
+      {repeated("2^", 100000) + "2", false},
+      {"1" + repeated(" + 1", 100000), false},
+      {"1" + repeated(" & 1", 100000), false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto parsed = KeyExpression::Parse(c.Text, &error);
+    EXPECT_EQ(parsed.has_value(), c.Parses) << c.Text.substr(0, 40) << ": " << error;
+    if (!c.Parses) {
+      EXPECT_NE(error.find("nested"), std::string::npos) << error;
+    }
+  }
+  const auto table = AnswerKeyTable::Parse("7: " + repeated("(", 100000) + "1");
+  ASSERT_NE(table.Find(7), nullptr);
+  EXPECT_FALSE(table.Find(7)->has_value());
+}
+
 TEST(AnswerKeyTable, ReadsDefinitionsAndReportsBadLines) {
   std::vector<std::string> errors;
   const auto table = AnswerKeyTable::Parse(
@@ -146,6 +184,27 @@ TEST(AnswerKeyTable, ReadsDefinitionsAndReportsBadLines) {
   EXPECT_FALSE(table.Find(3)->has_value()) << "kept, so its entry becomes 0";
   EXPECT_EQ(table.Find(2), nullptr);
   EXPECT_EQ(table.Find(75)->value().Evaluate({}), KeyEntry{std::string("beyond the bank")});
+}
+
+// A units line gives a question's unit words beside its definition; a line that is not a text,
+// or a second one, is reported.
+TEST(AnswerKeyTable, ReadsUnitsLines) {
+  std::vector<std::string> errors;
+  const auto table = AnswerKeyTable::Parse(
+      "60: fmt(1000 / A, \"###0.000\")\n"
+      "60 units: \"ns|nanoseconds\"\n"
+      "61 units: 5\n"
+      "60 units: \"us\"\n"
+      "62 units \"ms\"\n",
+      &errors);
+  EXPECT_EQ(table.UnitWords(60), "ns|nanoseconds");
+  EXPECT_EQ(table.UnitWords(61), "");
+  EXPECT_EQ(table.UnitWords(7), "");
+  EXPECT_FALSE(table.Defines(61)) << "a units line defines no key";
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0].rfind("line 3:", 0), 0u);
+  EXPECT_EQ(errors[1], "line 4: bank number 60 has two units lines");
+  EXPECT_EQ(errors[2].rfind("line 5:", 0), 0u);
 }
 
 }  // namespace

@@ -156,6 +156,15 @@ TEST_F(ExamClockTest, FinishExamClosesAnOpenCalculator) {
   EXPECT_EQ(platform.Closed, std::vector<std::string>{"Calculator"});
 }
 
+TEST_F(ExamClockTest, FinishExamClosesTheCalculatorCalcStartedWhateverItsTitle) {
+  platform.Startable = {"galculator"};
+  StartExam({kTyped}, 20);
+  ui::input::Click(exam.cmdCalc);
+  ASSERT_EQ(platform.Started.size(), 1u);
+  exam.FinishExam();
+  EXPECT_EQ(platform.Closed, std::vector<std::string>{"galculator"});
+}
+
 TEST_F(ExamClockTest, AnExamLeftBeforeTheFirstTickTookNoMinutes) {
   StartExam({kTyped}, 20);
   AdvanceTo(29);

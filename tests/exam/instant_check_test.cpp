@@ -124,11 +124,31 @@ TEST_F(InstantCheckTest, CalcStartsTheFirstCalculatorThatCanStart) {
     SCOPED_TRACE(c.Expected);
     platform.Startable = c.Startable;
     platform.Started.clear();
+    platform.ProgramWindows.clear();  // the last one closed
     Click(exam.cmdCalc);
     ASSERT_EQ(platform.Started.size(), 1u);
     EXPECT_EQ(platform.Started[0].Program, c.Expected);
     EXPECT_EQ(platform.Started[0].Style, platform::WindowStyle::NormalFocus);
   }
+  EXPECT_TRUE(platform.Boxes.empty());
+}
+
+// Not every calculator's title begins with "Calc": the one started is found as itself, brought
+// back while its window is there, and started afresh once the user has closed it.
+TEST_F(InstantCheckTest, CalcBringsBackTheCalculatorItStartedUntilItIsClosed) {
+  StartExam({kChoice12});
+  platform.Startable = {"kcalc"};
+  Click(exam.cmdCalc);
+  ASSERT_EQ(platform.Started.size(), 1u);
+  Click(exam.cmdCalc);
+  EXPECT_EQ(platform.Started.size(), 1u);
+  EXPECT_EQ(platform.Activated, std::vector<std::string>{"kcalc"});
+  platform.ProgramWindows.clear();
+  Click(exam.cmdCalc);
+  ASSERT_EQ(platform.Started.size(), 2u);
+  Click(exam.cmdCalc);
+  EXPECT_EQ(platform.Activated, (std::vector<std::string>{"kcalc", "kcalc"}));
+  EXPECT_EQ(platform.Started.size(), 2u);
   EXPECT_TRUE(platform.Boxes.empty());
 }
 

@@ -34,9 +34,9 @@ void AddQuestion(FakeResources& r, int k, std::vector<std::string> lines, bool c
 std::string KeyText() {
   std::string text = "# the fixture's key\n1: \"(c)\"\n";
   for (int k = 2; k <= 30; ++k) text += std::to_string(k) + ": \"(a)\"\n";
-  text += "31: \"Exclusive|XOR\"\n";
+  text += "31: \"Exclusive|XOR|exclusive_or\"\n";
   text += "32: fmt(32*A + 16*B + 8*C + 4*D + 2*E + 1, \"###0\")\n";
-  text += "33: \"last|first\"\n";
+  text += "33: \"last;first\"\n";
   text += "34: \"(a)(e)\"\n";
   text += "35: bcd()\n";
   text += "36: 12\n";

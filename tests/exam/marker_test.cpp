@@ -86,17 +86,20 @@ TEST_F(Marker, NumericQuestions) {
 }
 
 TEST_F(Marker, BcdQuestionThenTheBandAgain) {
-  StartExam(3);
+  StartExam(4);
   Draw(1, kBcd, {1, 2, 3, 4, 5}, "~2~5~9");
   Type(1, "0010 0101 1001");
   Draw(2, kBcd, {1, 2, 3, 4, 5}, "~2~5~9");
   Type(2, "1001011000");  // within one per cent as a number, but not the digits
   Draw(3, kBits, {1, 2, 3, 4, 5}, "~1~1~1~1~1");
   Type(3, "63.5");  // the band applies again after the BCD question
+  Draw(4, kBcd, {1, 2, 3, 4, 5}, "~2~5~9");
+  Type(4, "0010");  // a part of the code
   Mark();
   EXPECT_EQ(mark_.Results[1].Mark, 1);
   EXPECT_EQ(mark_.Results[2].Mark, 0);
   EXPECT_EQ(mark_.Results[3].Mark, 1);
+  EXPECT_EQ(mark_.Results[4].Mark, 0);
   EXPECT_FALSE(mark_.BinaryKeyFlag);
 }
 
@@ -131,7 +134,7 @@ TEST_F(Marker, TwoAnswerQuestions) {
   Mark();
   EXPECT_EQ(mark_.Results[1].Mark, 1);
   EXPECT_EQ(mark_.Results[1].Shown.substr(0, 10), "first|last");
-  EXPECT_EQ(mark_.Results[2].Mark, 1);
+  EXPECT_EQ(mark_.Results[2].Mark, 0) << "one half typed twice";
   EXPECT_EQ(mark_.Results[3].Mark, 0);
   EXPECT_EQ(Trim(mark_.Results[4].Shown), "another long one|a v") << "cut to 20 characters";
 }

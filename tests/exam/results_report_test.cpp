@@ -67,9 +67,9 @@ TEST_F(Report, HeaderHeadsAndALinePerKind) {
   EXPECT_EQ(lines[2], Line(1, "(a)", "(a)", "23-2"));
   EXPECT_EQ(lines[3], Line(2, notDone, "(b)", "23-5"));
   EXPECT_EQ(lines[4], Line(3, "12 V", "45 V", "23-1"));
-  EXPECT_EQ(lines[5], Line(4, "first|last", "last|first", "23-2"));
+  EXPECT_EQ(lines[5], Line(4, "first|last", "last;first", "23-2"));
   EXPECT_EQ(lines[6], Line(5, "(b)(d)", "(b)(d)", "23-3"));
-  EXPECT_EQ(lines[7], Line(6, "a typed answer that", "Exclusive|XOR", "23-16"));
+  EXPECT_EQ(lines[7], Line(6, "a typed answer that", "Exclusive|XOR|exclusive or", "23-16"));
   EXPECT_EQ(lines[8], Line(7, "0010 0101 1001", "0010 0101 1001|1001011001|", "23-4"));
   EXPECT_EQ(lines[9], Line(8, notDone, "0 mA", "23-6"));
   EXPECT_EQ(lines[10], Line(9, notDone, "12 V", "23-5"));

@@ -4,6 +4,7 @@
 // to three digits accepted and a value 2 % off rejected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -96,20 +97,33 @@ TEST_P(ModuleKey, ChoiceAndWordQuestions) {
       EXPECT_FALSE(exam::LetterToNum(text).empty()) << k << ": " << text;
       continue;
     }
-    // Each alternative of the key, typed as it stands, is right; a made-up word is not.
+    // Each alternative of the key (of its half, for a two-answer key), typed as it stands with
+    // a phrase's words joined by hyphens, is right; a made-up word is not.
     exam::WordSlots words;
-    std::size_t start = 0;
+    std::size_t halfStart = 0;
     for (;;) {
-      const auto bar = text.find_first_of("|(", start);
-      std::string alternative = text.substr(start, bar == std::string::npos ? bar : bar - start);
-      if (!alternative.empty() && alternative.back() == ')') alternative.pop_back();
-      EXPECT_TRUE(exam::CheckText(alternative, exam::MatchKey{*entry, ""}, words))
-          << k << ": " << text;
-      if (bar == std::string::npos) break;
-      start = bar + 1;
+      const auto semicolon = text.find(';', halfStart);
+      const std::string half = text.substr(
+          halfStart, semicolon == std::string::npos ? semicolon : semicolon - halfStart);
+      const exam::KeyEntry halfEntry{half};
+      std::size_t start = 0;
+      for (;;) {
+        const auto bar = half.find_first_of("|(", start);
+        std::string alternative = half.substr(start, bar == std::string::npos ? bar : bar - start);
+        if (!alternative.empty() && alternative.back() == ')') alternative.pop_back();
+        std::replace(alternative.begin(), alternative.end(), '_', '-');
+        EXPECT_TRUE(exam::CheckText(alternative, exam::MatchKey{halfEntry, ""}, words))
+            << k << ": " << text;
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+      }
+      if (semicolon == std::string::npos) break;
+      halfStart = semicolon + 1;
     }
     std::string wrong = "marmalade";
     EXPECT_FALSE(exam::CheckText(wrong, exam::MatchKey{*entry, ""}, words)) << k;
+    EXPECT_EQ(text.find(';') != std::string::npos, Kind(k) == QuestionKind::Text2)
+        << k << ": a two-answer key, and only such a key, is in two halves";
   }
 }
 
@@ -157,6 +171,52 @@ TEST_P(ModuleKey, NumericQuestionsOverTheirWholeRange) {
       }
       EXPECT_FALSE(Accepted(wrong, *entry, expression.UsesBcd()))
           << k << ": key " << key << " accepted " << wrong;
+    }
+  }
+}
+
+// Every numeric question takes its value followed by the unit it asks for (the bank's units or
+// the key's unit words), with or without a blank; the same value with another prefix of that
+// unit, another unit or a stray word is wrong.
+TEST_P(ModuleKey, NumbersWithTheirUnit) {
+  static const char* const kBases[] = {"Hz", "V", "A", "ohm", "s", "W"};
+  static const char* const kPrefixes[] = {"", "k", "M", "m", "u", "n"};
+  for (int k = 1; k <= size_; ++k) {
+    if (Kind(k) != QuestionKind::Vars) continue;
+    const auto* definition = key_.Find(k);
+    ASSERT_TRUE(definition && *definition) << k;
+    if ((*definition)->UsesBcd()) continue;
+    const auto draws = Draws(VariableValues(exam::Trim(Line(k, exam::entry::Vars))));
+    ASSERT_FALSE(draws.empty()) << k;
+    const auto entry = (*definition)->Evaluate(ReadBack(draws.front()));
+    ASSERT_TRUE(entry) << k;
+    const std::string value = exam::KeyText(*entry);
+    if (!exam::NumberOf(value)) continue;
+    const std::string units = exam::Trim(Line(k, exam::entry::Units));
+    const std::string words = key_.UnitWords(k);
+    const std::string unit = !units.empty() ? units : words.substr(0, words.find('|'));
+    auto marked = [&](const std::string& typed) {
+      std::string answer = typed;
+      exam::WordSlots slots;
+      bool flag = false;
+      return exam::CheckNumber(answer, exam::MatchKey{*entry, units, words}, slots, flag);
+    };
+    SCOPED_TRACE("bank question " + std::to_string(k) + ", key " + value + " " + unit);
+    EXPECT_FALSE(marked(value + " marmalade"));
+    if (unit.empty()) continue;
+    EXPECT_TRUE(marked(value + " " + unit));
+    EXPECT_TRUE(marked(value + unit));
+    EXPECT_EQ(marked(value + " times"), exam::SameText(unit, "times"));
+    for (const char* base : kBases) {
+      bool ofBase = false;
+      for (const char* prefix : kPrefixes) ofBase = ofBase || unit == std::string(prefix) + base;
+      if (!ofBase) continue;
+      for (const char* prefix : kPrefixes) {
+        const std::string other = std::string(prefix) + base;
+        if (other == unit) continue;
+        EXPECT_FALSE(marked(value + " " + other)) << other;
+        EXPECT_FALSE(marked(value + other)) << other;
+      }
     }
   }
 }

@@ -46,7 +46,8 @@ exam::KeyEntry KeyOf(const Module& m, const Verdict& row) {
 bool Marked(const Module& m, const Verdict& row) {
   const auto* definition = m.Key.Find(row.Question);
   const exam::KeyEntry entry = KeyOf(m, row);
-  const exam::MatchKey key{entry, exam::Trim(m.Line(row.Question, exam::entry::Units))};
+  const exam::MatchKey key{entry, exam::Trim(m.Line(row.Question, exam::entry::Units)),
+                           m.Key.UnitWords(row.Question)};
   exam::WordSlots words;
   std::string answer = row.Answer, second = row.Second;
   switch (m.Kind(row.Question)) {
@@ -55,7 +56,7 @@ bool Marked(const Module& m, const Verdict& row) {
     case exam::QuestionKind::Text:
       return exam::CheckText(answer, key, words);
     case exam::QuestionKind::Text2:
-      return exam::CheckText(second, key, words) && exam::CheckText(answer, key, words);
+      return exam::CheckPair(answer, second, key, words);
     case exam::QuestionKind::Vars: {
       bool exactDigits = definition && *definition && (*definition)->UsesBcd();
       return exam::CheckNumber(answer, key, words, exactDigits);

@@ -65,6 +65,21 @@ TEST(Verdicts20, TypicalAnswers) {
                          {64, "varactor", kWrong},
                          {73, "(b)", kRight},
                          {73, "(a)", kWrong},
+                         // A number with the unit the question asks for, in any of its usual
+                         // spellings; another prefix or another unit is wrong.
+                         {27, "5 \u03A9", kRight, {5}},
+                         {27, "5 kohm", kWrong, {5}},
+                         {24, "5.14 A", kWrong, {12, 2.2f}},
+                         {24, "5.14 uA", kWrong, {12, 2.2f}},
+                         {24, "5.14 milliamps", kRight, {12, 2.2f}},
+                         {26, "31.62 times", kRight, {90}},
+                         {26, "31.62", kRight, {90}},
+                         {58, "5 percent", kRight, {1, 20}},
+                         {58, "5 V", kWrong, {1, 20}},
+                         {25, "11.3 volts", kRight, {12}},
+                         {25, "11.3 mV", kWrong, {12}},
+                         {29, "60 pulses", kRight, {60}},
+                         {49, "120 ripple peaks", kRight, {60}},
                      });
 }
 
@@ -94,6 +109,9 @@ TEST(Verdicts20, MisconceptionsOverTheWholeRange) {
                          {65, "1000 * B / C", "the zener voltage for the drop"},
                          {66, "1000 * (A - 9.1) / B", "the load current left out"},
                          {74, "1000 * A / C", "the LED's drop left out"},
+                         {27, "25 * A", "25 mV times the current"},
+                         {35, "(A - 0.7) * sqrt(2)", "the drop taken off the rms value"},
+                         {35, "(A - 0.7) * 1.414", "the drop taken off the rms value"},
                      });
 }
 

@@ -50,6 +50,9 @@ TEST(Verdicts21, TypicalAnswers) {
                          {52, "cutoff", kRight},
                          {52, "cut-off", kRight},
                          {52, "half-power", kRight},
+                         {52, "-3 dB frequency", kRight},
+                         {52, "3dB point", kRight},
+                         {52, "30 dB", kWrong},
                          {52, "corner frequencies", kRight},
                          {52, "resonant", kWrong},
                          {52, "midband", kWrong},
@@ -69,6 +72,18 @@ TEST(Verdicts21, TypicalAnswers) {
                          {70, "cut-off", kRight},
                          {70, "cut off", kRight},
                          {70, "saturation", kWrong},
+                         {7, "N-P-N", kRight},
+                         {7, "P-N-P", kWrong},
+                         {34, "18", kWrong},  // a digit more or less is another number
+                         {34, "1800", kWrong},
+                         {51, "dBm", kWrong},
+                         {51, "dBV", kWrong},
+                         {62, "G", kRight},
+                         {53, "40 decibels", kRight, {500, 5}},
+                         {53, "40 dB", kRight, {500, 5}},
+                         {53, "40 dBm", kWrong, {500, 5}},
+                         {35, "12.5 \u03A9", kRight, {2}},
+                         {35, "12.5 k ohm", kWrong, {2}},
                      });
 }
 
@@ -93,6 +108,8 @@ TEST(Verdicts21, MisconceptionsOverTheWholeRange) {
                          {54, "10 * log(A / B) / log(10)", "watts divided by milliwatts"},
                          {55, "10 ^ (A / 10)", "the power ratio"},
                          {63, "A * (1 - B / C)", "the square left out"},
+                         {17, "0.99", "the rote 0.99"},
+                         {36, "40 * A / B", "r'e taken as 25 mV times the current"},
                      });
 }
 

@@ -73,6 +73,18 @@ TEST(Verdicts22, TypicalAnswers) {
                          {60, "free-running", kRight},
                          {60, "monostable", kWrong},
                          {60, "bistable", kWrong},
+                         // A number with its unit: the question's units, or their spelling; another
+                         // prefix is wrong.
+                         {40, "1989", kRight, {8, 10}},
+                         {40, "1989 Hz", kRight, {8, 10}},
+                         {40, "1989 hertz", kRight, {8, 10}},
+                         {40, "1989 kHz", kWrong, {8, 10}},
+                         {40, "1989kHz", kWrong, {8, 10}},
+                         {40, "1989 MHz", kWrong, {8, 10}},
+                         {44, "100 kHz", kRight, {1, 10}},
+                         {44, "100 kilohertz", kRight, {1, 10}},
+                         {44, "100 Hz", kWrong, {1, 10}},
+                         {44, "100 MHz", kWrong, {1, 10}},
                      });
 }
 

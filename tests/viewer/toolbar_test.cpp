@@ -94,44 +94,50 @@ TEST_F(Toolbar, PrevNextAndSectionOpenTheRecordedTargetsUnchanged) {
   EXPECT_TRUE(tp.Boxes.empty());
 }
 
-// A page's links may name local files or script; the toolbar opens only web addresses, and a
-// link of another scheme is passed over as if the page lacked it.
+// A page's links may name local files, script or another program's scheme; the toolbar opens
+// only web addresses. A link of another scheme leaves its button with nothing to open, and only a
+// link the page really lacks keeps the target of an earlier page.
 TEST_F(Toolbar, PrevNextAndSectionOpenOnlyWebAddressesFromAPage) {
   struct Case {
-    const char* Link;
-    bool Opens;
+    std::vector<std::string> Links;  // of the page loaded after "bkf.bk"
+    std::vector<std::string> Opens;  // by Section, << and >>, in that order; "" opens nothing
   };
+  const std::string s = kBase + "s", p = kBase + "p", n = kBase + "n";
   const Case cases[] = {
-      {"http://x.example/page", true},
-      {"HTTPS://x.example/page", true},
-      {"file:///root/.ssh/id_rsa", false},
-      {"javascript:fetch('//x.example/'+document.cookie)", false},
-      {"FILE:///etc/passwd", false},
-      {"data:text/html,<script>1</script>", false},
-      {"view-source:http://x.example/", false},
-      {"httpx://x.example/", false},
+      {{"http://x.example/0", "HTTPS://x.example/1", "http://x.example/2"},
+       {"http://x.example/0", "HTTPS://x.example/1", "http://x.example/2"}},
+      {{"file:///root/.ssh/id_rsa", "javascript:fetch('//x.example/'+document.cookie)",
+        "vandortest:--run"},
+       {"", "", ""}},
+      {{"FILE:///etc/passwd", "data:text/html,<script>1</script>", "view-source:http://x.example/"},
+       {"", "", ""}},
+      {{"httpx://x.example/", "mailto:someone@x.example", "about:blank"}, {"", "", ""}},
+      {{"javascript:1"}, {"", p, n}},
+      {{"http://x.example/0", "vandortest:1"}, {"http://x.example/0", "", n}},
+      {{}, {s, p, n}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.Link);
+    SCOPED_TRACE(c.Links.empty() ? "no links" : c.Links.front());
     Load("bkf.bk");  // targets "s", "p", "n" under the content base
-    Page("bk050002.bk", {c.Link, c.Link, c.Link});
+    Page("bk050002.bk", c.Links);
     Load("bk050002.bk");
+    std::vector<std::string> opened;
     for (ui::CommandButton frmBK::*button : {&frmBK::cmdSecn, &frmBK::cmdPrev, &frmBK::cmdNext}) {
+      const auto before = browser().Navigations.size();
       ui::input::Click(bk().*button);
       tp.Advance(0);
+      opened.push_back(browser().Navigations.size() == before ? "" : LastNavigation());
+      Load("bk050002.bk");
     }
-    const auto& opened = browser().Navigations;
-    ASSERT_GE(opened.size(), 3u);
-    const std::vector<std::string> last(opened.end() - 3, opened.end());
-    const std::vector<std::string> recorded = {kBase + "s", kBase + "p", kBase + "n"};
-    EXPECT_EQ(last, c.Opens ? std::vector<std::string>(3, c.Link) : recorded);
+    EXPECT_EQ(opened, c.Opens);
+    EXPECT_TRUE(tp.Boxes.empty());
   }
-  bk().PrevURL = "";
-  Page("bk050003.bk", {"javascript:1", "javascript:2"});
+  Page("bk050003.bk", {"javascript:0", "javascript:1", "javascript:2"});
   Load("bk050003.bk");
   const auto count = browser().Navigations.size();
   ui::input::KeyDown(bk(), ui::key::PageUp, 0);
-  EXPECT_EQ(browser().Navigations.size(), count) << "the key opens no script either";
+  ui::input::KeyDown(bk(), ui::key::PageDown, 0);
+  EXPECT_EQ(browser().Navigations.size(), count) << "the keys open no script either";
 }
 
 TEST_F(Toolbar, BackWithNoEarlierPageLeavesTheFlagForTheNextDispatch) {

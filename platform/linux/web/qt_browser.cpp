@@ -3,14 +3,15 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 
 #include "platform/linux/pdf_print_job.h"
+#include "platform/linux/print_dialog.h"
 #include "platform/linux/qt_fonts.h"
 #include "platform/linux/qt_loop.h"
+#include "platform/linux/web/course_page.h"
 
 namespace platform::linux_backend {
 namespace {
@@ -27,6 +28,7 @@ QString JsString(const std::string& text) {
 }  // namespace
 
 QtBrowser::QtBrowser() : view_(new QWebEngineView) {
+  view_->setPage(new CoursePage(view_));
   view_->hide();
   QObject::connect(view_, &QWebEngineView::loadStarted, view_, [this] {
     ++loadSerial_;
@@ -92,7 +94,7 @@ bool QtBrowser::Print(std::string& error) {
     return false;
   }
   QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, view_->window());
+  PrintDialog dialog(&printer, view_->window());
   if (dialog.exec() != QDialog::Accepted) return true;  // the user cancelled: not a failure
   // The page as the engine lays it out for paper, text as text; the view's own printing would
   // send every page as one picture.

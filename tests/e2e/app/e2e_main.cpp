@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     } else if (mode == "peer") {
       platform::Current().desktop().SetApplicationTitle(a);
       forms.push_back(std::make_unique<e2e::frmPeer>());
+    } else if (mode == "calculator") {
+      forms.push_back(std::make_unique<e2e::frmCalculator>(a));
     } else if (mode == "activate" || mode == "bring") {
       platform::Current().desktop().SetApplicationTitle("ACTIVATOR");
       forms.push_back(std::make_unique<e2e::frmActivator>(rest, mode == "activate"));

@@ -1,6 +1,7 @@
 #include "test_forms.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/services/services.h"
@@ -137,6 +138,13 @@ frmLines::frmLines() : ui::Form("frmLines") {
   };
 }
 
+frmCalculator::frmCalculator(const std::string& title) : ui::Form("frmCalculator") {
+  Caption = title;
+  Move(9000, 4500, 4500, 4500);
+  OnLoad = [] { std::fprintf(stderr, "calculator warning: no settings file\n"); };
+  OnUnload = [](bool&) { platform::Current().process().End(0); };
+}
+
 frmPeer::frmPeer() : ui::Form("frmPeer") {
   Caption = "Peer Window";
   Move(9000, 1500, 4500, 3000);
@@ -181,6 +189,8 @@ frmBrowser::frmBrowser(std::string first, std::string second)
     } else if (loads_ == 2) {
       Say(std::string("back ") + (b.GoBack() ? "1" : "0"));
     } else {
+      Say(std::string("sandbox switch ") +
+          (std::getenv("QTWEBENGINE_DISABLE_SANDBOX") ? "set" : "gone"));
       Say("done");
       platform::Current().process().End(0);
     }

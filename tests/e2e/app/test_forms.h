@@ -31,6 +31,13 @@ class frmLines : public ui::Form {
   ui::TextBox txtLines{*this, "txtLines"};
 };
 
+// A desktop calculator's stand-in, titled as the calculator: it says something on its standard
+// error, as calculators do, and its process ends when its window is closed.
+class frmCalculator : public ui::Form {
+ public:
+  explicit frmCalculator(const std::string& title);
+};
+
 // A window another process finds by its application title and closes.
 class frmPeer : public ui::Form {
  public:
