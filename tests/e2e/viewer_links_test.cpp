@@ -211,6 +211,19 @@ TEST_F(ViewerLinks, APopupPageShowsAtThePointerAndAKeyEndsIt) {
   ASSERT_TRUE(Near(PixelAt(1150, 12), 0x00C0C0C0, 12));
   ChildProcess popup(Command({"/POPJPG=fig23a.bk", "/W?400", "/H?300"}));
   EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1150, 12), 0x00F5FAFB, 8); }, 10000));
+  // The whole page shows: the window's inside is the browser's size, 400 x 15 + 700 by
+  // 300 x 15 + 300 twips.
+  std::string geometry;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        // The pop-up stands at the pointer.
+        geometry = Output(
+            "xdotool getwindowgeometry $(xdotool getmouselocation --shell | sed -n "
+            "'s/^WINDOW=//p') 2>/dev/null");
+        return geometry.find("Geometry: 446x320") != std::string::npos;
+      },
+      5000))
+      << geometry;
   Shot("bk_popup");
   Shell("xdotool key space");
   EXPECT_EQ(popup.WaitExit(5000), 0);
