@@ -39,7 +39,7 @@ void NamedBlock::Write(std::span<const std::uint8_t> bytes) {
   if (!view || bytes.empty()) return;
   // A cut between the check and the write: the block is opened again and written once more, so
   // an exam's request is not lost to it.
-  if (!view->Write(bytes) && (view = Reopened())) view->Write(bytes);
+  if (!view->Write(0, bytes) && (view = Reopened())) view->Write(0, bytes);
 }
 
 std::vector<std::uint8_t> NamedBlock::Read() {

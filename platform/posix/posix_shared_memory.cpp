@@ -115,10 +115,10 @@ bool ReadAt(int fd, std::uint8_t* bytes, std::size_t count) {
   return true;
 }
 
-bool WriteAt(int fd, const std::uint8_t* bytes, std::size_t count) {
+bool WriteAt(int fd, std::size_t offset, const std::uint8_t* bytes, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t put = pwrite(fd, bytes + done, count - done, static_cast<off_t>(done));
+    const ssize_t put = pwrite(fd, bytes + done, count - done, static_cast<off_t>(offset + done));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
     done += static_cast<std::size_t>(put);
@@ -159,11 +159,11 @@ class PosixSharedBlock : public SharedBlock {
     return lock.Held() && ReadAt(fd_, bytes.data(), size_);
   }
 
-  bool Write(std::span<const std::uint8_t> bytes) override {
-    const std::size_t count = std::min(bytes.size(), size_);
+  bool Write(std::size_t offset, std::span<const std::uint8_t> bytes) override {
+    const std::size_t count = offset < size_ ? std::min(bytes.size(), size_ - offset) : 0;
     const AccessLock lock(fd_, F_WRLCK);
     // A write into an object cut to nothing lengthens it only as far as the bytes written.
-    return lock.Held() && WriteAt(fd_, bytes.data(), count) && Intact();
+    return lock.Held() && WriteAt(fd_, offset, bytes.data(), count) && Intact();
   }
 
   bool ClearFirstIfHolds(std::span<const std::uint8_t> expected) override {
@@ -173,7 +173,7 @@ class PosixSharedBlock : public SharedBlock {
     if (expected.size() != size_ || !std::equal(now.begin(), now.end(), expected.begin()))
       return false;
     const std::uint8_t zero = 0;
-    return WriteAt(fd_, &zero, 1);
+    return WriteAt(fd_, 0, &zero, 1);
   }
 
   bool Intact() override {

@@ -223,9 +223,9 @@ class SharedBlock {
   virtual std::size_t Size() const = 0;
   // Copies the whole block into bytes (Size() of them). False when the object is cut short.
   virtual bool Read(std::vector<std::uint8_t>& bytes) = 0;
-  // Writes bytes (at most Size()) to the start of the block, for every holder to see at once.
+  // Writes bytes from offset on (as far as the block goes), for every holder to see at once.
   // False when the object is not whole afterwards.
-  virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
+  virtual bool Write(std::size_t offset, std::span<const std::uint8_t> bytes) = 0;
   // Clears byte 0 in the same step as it finds the block still holding expected (Size() bytes);
   // true when it did. Writers wait for it, so nothing written in between is lost.
   virtual bool ClearFirstIfHolds(std::span<const std::uint8_t> expected) = 0;

@@ -18,11 +18,12 @@ class TestBlock : public SharedBlock {
     std::copy_n(bytes_.begin(), size_, bytes.begin());
     return true;
   }
-  bool Write(std::span<const std::uint8_t> bytes) override {
-    const std::size_t count = std::min(bytes.size(), size_);
-    if (bytes_.size() < count) bytes_.resize(count);
-    std::copy_n(bytes.begin(), count, bytes_.begin());
-    p_.Flushes.emplace_back(name_, count);
+  bool Write(std::size_t offset, std::span<const std::uint8_t> bytes) override {
+    const std::size_t end = std::min(offset + bytes.size(), size_);
+    if (offset >= end) return Intact();
+    if (bytes_.size() < end) bytes_.resize(end);
+    std::copy_n(bytes.begin(), end - offset, bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
+    p_.Flushes.emplace_back(name_, end);
     return Intact();
   }
   bool ClearFirstIfHolds(std::span<const std::uint8_t> expected) override {

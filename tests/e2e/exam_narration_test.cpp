@@ -59,7 +59,7 @@ class ExamNarration : public ::testing::Test {
   }
 
   // Zeroes the block (nothing pending), so that what stands in it later was written later.
-  void Forget() { bkwav.View->Write(std::vector<std::uint8_t>(255, 0)); }
+  void Forget() { bkwav.View->Write(0, std::vector<std::uint8_t>(255, 0)); }
 
   // Hint on the question on screen; the request it wrote, "" when none came. A window still busy
   // with its first drawing may miss a click, so Hint is pressed again a few times; each press
@@ -113,7 +113,7 @@ TEST_F(ExamNarration, HintPlaysTheSectionsClipAndTheMarkersExitStopsIt) {
 
   // The viewer lives on and plays the next request; the stop itself fetched nothing.
   const auto next = links::EncodeRequestText("v2302");
-  bkwav.View->Write(next);
+  bkwav.View->Write(0, next);
   EXPECT_TRUE(WaitUntil([&] { return Taken("v2302"); }, 5000)) << Holds();
   EXPECT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("c23/v2302.wav", mark) > 0; }, 15000))
       << ViewerRun::LogSince(mark);

@@ -174,7 +174,7 @@ TEST_F(Quiz, ExitYesShowsTheReportAndEscYesAtTheMarkerEnds) {
   EXPECT_NE(Crossed(kWgLeft, 1), Crossed(kRtLeft, 1)) << "question 1: one mark, right or wrong";
   EXPECT_TRUE(Crossed(kWgLeft, 2) && !Crossed(kRtLeft, 2)) << "question 2 is not done: wrong";
   const std::vector<std::uint8_t> zeros(255, 0);
-  bkwav.View->Write(zeros);  // whatever the answering sent before
+  bkwav.View->Write(0, zeros);  // whatever the answering sent before
 
   Keys(960, 700, "Escape");
   ASSERT_TRUE(WaitUntil([] { return VisibleWindows(kTitle) == 1; }, 10000)) << "the exit question";

@@ -26,7 +26,7 @@ void CloseLabPrograms(const std::string& runtime) {
   auto block = memory.OpenOrCreate("QuollEnd", 4);
   if (!block.View) return;
   const std::uint8_t one[] = {1, 0, 0, 0};
-  block.View->Write(one);
+  block.View->Write(0, one);
   WaitUntil([] { return Shell("xdotool search --name '^Quollsim$' >/dev/null 2>&1") != 0; }, 3000);
 }
 
@@ -249,7 +249,7 @@ TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
     std::uint8_t bytes[255];
     for (std::size_t i = 0; i < 255; ++i)
       bytes[i] = i % 2 ? 0 : (i / 2 < request.size() ? request[i / 2] : ' ');
-    block.View->Write(bytes);
+    block.View->Write(0, bytes);
     // About two seconds: the next poll within one, then the player's start (slower on a
     // loaded machine).
     EXPECT_TRUE(WaitUntil(fetched, 5000));

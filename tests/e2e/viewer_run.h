@@ -150,7 +150,7 @@ class ExamSide {
   // The exam's write: the request, blank-padded, all 255 bytes, flushed.
   void Send(const std::string& request) {
     const auto bytes = links::EncodeRequestText(request);
-    block_.View->Write(bytes);
+    block_.View->Write(0, bytes);
   }
   bool Pending() const { return test_support::BytesOf(*block_.View)[0] != 0; }
 

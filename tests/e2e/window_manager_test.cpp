@@ -367,7 +367,7 @@ TEST_F(WindowManager, TheBadgeStaysAboveALabProgramActivatedAfterItWithoutTaking
   auto end = memory.OpenOrCreate("QuollEnd", 4);
   if (end.View) {
     const std::uint8_t one[] = {1, 0, 0, 0};  // the lab stand-in closes
-    end.View->Write(one);
+    end.View->Write(0, one);
   }
   WaitUntil([] { return WindowTitled("Quollsim") == 0; }, 3000);
 }

@@ -39,8 +39,8 @@ class RecordingPlatform : public TestPlatform {
     std::size_t Size() const override { return inner_->Size(); }
     bool Intact() override { return inner_->Intact(); }
     bool Read(std::vector<std::uint8_t>& bytes) override { return inner_->Read(bytes); }
-    bool Write(std::span<const std::uint8_t> bytes) override {
-      return Flushed(inner_->Write(bytes));
+    bool Write(std::size_t offset, std::span<const std::uint8_t> bytes) override {
+      return Flushed(inner_->Write(offset, bytes));
     }
     bool ClearFirstIfHolds(std::span<const std::uint8_t> expected) override {
       return Flushed(inner_->ClearFirstIfHolds(expected));

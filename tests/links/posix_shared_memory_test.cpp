@@ -55,7 +55,7 @@ class PosixSharedMemoryTest : public ::testing::TestWithParam<Where> {
 
   static void Put(SharedBlockOpen& block, std::size_t offset, const std::string& text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    test_support::PutBytes(*block.View, offset, {bytes, text.size()});
+    block.View->Write(offset, {bytes, text.size()});
   }
   static std::string Get(SharedBlockOpen& block, std::size_t offset, std::size_t count) {
     const std::vector<std::uint8_t> bytes = test_support::BytesOf(*block.View);
@@ -378,7 +378,7 @@ TEST_P(PosixSharedMemoryTest, AccessesSurviveAnotherProcessCuttingTheObjectOverA
   const std::uint8_t part[] = {'y', 'y'};
   std::vector<std::uint8_t> bytes;
   for (int round = 0; round < 20000; ++round) {
-    block.View->Write(round % 2 ? std::span<const std::uint8_t>(full) : part);
+    block.View->Write(0, round % 2 ? std::span<const std::uint8_t>(full) : part);
     if (block.View->Read(bytes)) {
       EXPECT_EQ(bytes.size(), kSize);
     }
@@ -392,7 +392,7 @@ TEST_P(PosixSharedMemoryTest, AccessesSurviveAnotherProcessCuttingTheObjectOverA
   });
   ASSERT_EQ(cut.Wait(), 0);
   EXPECT_FALSE(block.View->Read(bytes));
-  EXPECT_FALSE(block.View->Write(part)) << "two bytes do not make the object whole";
+  EXPECT_FALSE(block.View->Write(0, part)) << "two bytes do not make the object whole";
   EXPECT_FALSE(block.View->ClearFirstIfHolds(full));
   auto joiner = Open();
   ASSERT_NE(joiner.View, nullptr);

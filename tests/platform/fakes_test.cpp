@@ -95,7 +95,7 @@ TEST_F(Fakes, SharedBlocksAreSharedByNameStartZeroedAndRecordFlushes) {
   ASSERT_TRUE(b.View->Read(seen));
   EXPECT_EQ(seen, std::vector<std::uint8_t>(16, 0));
   const std::uint8_t written[] = {0, 0, 0, 'v', 0};
-  EXPECT_TRUE(a.View->Write(written));
+  EXPECT_TRUE(a.View->Write(0, written));
   ASSERT_TRUE(b.View->Read(seen));
   EXPECT_EQ(seen[3], 'v');
   EXPECT_EQ(platform.Flushes, (std::vector<std::pair<std::string, std::size_t>>{{"BKwav", 5}}));
