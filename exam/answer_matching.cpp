@@ -1,6 +1,7 @@
 #include "exam/answer_matching.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -82,32 +83,22 @@ std::vector<Chars> Alternatives(const Chars& keyText) {
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-bool AllDigits(const Chars& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
-// Whether one character more or less at the end of a candidate is a slip. A digit more or less
-// makes another number ("18" and "1800" are not "180"); a letter more or less makes another word
-// when the word is short ("dBm" is not "dB", "NO" is not "NOR"): a letter more needs a word of
-// three characters, a letter less a word of four. A sign ("180°") or a letter after a number
-// ("12V") is a slip.
-bool Slip(char32_t c, const Chars& alternative, std::size_t shortest) {
-  if (IsDigit(c)) return false;
-  const bool letter = c >= 0x80 ? c != U'\u00B0' : platform::ascii::IsAlpha(static_cast<char>(c));
-  return !letter || AllDigits(alternative) || alternative.size() >= shortest;
-}
+// Whether one character more or less at the end of a candidate is a slip: a digit more or less
+// makes another number ("18" and "1800" are not "180"); a letter ("ANDS", "AN" for AND) or a
+// sign ("180°", "8)") is a slip.
+bool Slip(char32_t c) { return !IsDigit(c); }
 
 // The four tests of one candidate against one alternative; both sides and the units are in
 // upper case.
 bool Matches(const Chars& candidate, const Chars& alternative, const Chars& units) {
   if (candidate == alternative) return true;
   if (!candidate.empty() && candidate.substr(0, candidate.size() - 1) == alternative &&
-      Slip(candidate.back(), alternative, 3))
+      Slip(candidate.back()))
     return true;
   const std::size_t p = units.empty() ? 1 : candidate.find(units) + 1;  // 0: not found
   if (p > 1 && candidate.substr(0, p - 1) == alternative) return true;
   return !alternative.empty() && alternative.substr(0, alternative.size() - 1) == candidate &&
-         Slip(alternative.back(), alternative, 4);
+         Slip(alternative.back());
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -199,9 +190,10 @@ bool UnitAccepted(const std::string& rest, const MatchKey& key) {
   return false;
 }
 
-}  // namespace
+// How much of the answer must match an alternative: any of its first words, or the whole answer.
+enum class Reach { FirstWords, Whole };
 
-bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
+bool Match(std::string& answer, const MatchKey& key, WordSlots& words, Reach reach) {
   const auto alternatives = Alternatives(UpperChars(Trim(KeyText(key.Key))));
   const Chars units = UpperChars(key.Units);
 
@@ -240,15 +232,23 @@ bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
   for (const auto& alternative : alternatives) {
     if (alternative.empty()) continue;
     for (const Chars* c : {&text, &word1, &word2, &word3, &joined, &spaced}) {
+      if (reach == Reach::Whole && (c == &word1 || c == &word2 || c == &word3)) continue;
       if (Matches(Upper(*c), alternative, units)) right = true;
     }
     // A phrase is also right at the start of the answer, as a word is right as its first word.
-    if (alternative.find(U' ') != Chars::npos && spaced.starts_with(alternative + U' '))
+    if (reach == Reach::FirstWords && alternative.find(U' ') != Chars::npos &&
+        spaced.starts_with(alternative + U' '))
       right = true;
   }
   answer = Utf8(text);
   words = {Utf8(word1), Utf8(word2), Utf8(word3)};
   return right;
+}
+
+}  // namespace
+
+bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words) {
+  return Match(answer, key, words, Reach::FirstWords);
 }
 
 bool CheckPair(std::string& first, std::string& second, const MatchKey& key, WordSlots& words) {
@@ -258,16 +258,31 @@ bool CheckPair(std::string& first, std::string& second, const MatchKey& key, Wor
     return CheckText(second, key, words) && CheckText(first, key, words);
   const KeyEntry one{keyText.substr(0, semicolon)}, other{keyText.substr(semicolon + 1)};
   const MatchKey halves[] = {{one, key.Units, key.UnitWords}, {other, key.Units, key.UnitWords}};
-  auto answers = [&](const std::string& typed, const MatchKey& half) {
-    std::string answer = typed;
-    return CheckText(answer, half, words);
+  // The halves a box answers. A box that matches both ("interrupt handler" holds the first
+  // half's "interrupt" as its first word) answers the one it matches as a whole, if only one.
+  auto answered = [&](const std::string& typed) {
+    std::array<bool, 2> found{};
+    for (int h : {0, 1}) {
+      std::string answer = typed;
+      found[h] = Match(answer, halves[h], words, Reach::FirstWords);
+    }
+    if (found[0] && found[1]) {
+      std::array<bool, 2> whole{};
+      for (int h : {0, 1}) {
+        std::string answer = typed;
+        whole[h] = Match(answer, halves[h], words, Reach::Whole);
+      }
+      if (whole[0] != whole[1]) found = whole;
+    }
+    return found;
   };
   const std::string a = first, b = second;
-  const bool right = (answers(b, halves[0]) && answers(a, halves[1])) ||
-                     (answers(b, halves[1]) && answers(a, halves[0]));
+  const auto inFirst = answered(a), inSecond = answered(b);
   first = UpperCase(a);
   second = UpperCase(b);
-  return right;
+  // Each box answers its own half: two boxes that each hold both answers answer one half twice.
+  if (inFirst[0] && inFirst[1] && inSecond[0] && inSecond[1]) return false;
+  return (inSecond[0] && inFirst[1]) || (inSecond[1] && inFirst[0]);
 }
 
 bool CheckNumber(std::string& answer, const MatchKey& key, WordSlots& words, bool& binaryKeyFlag) {

@@ -39,7 +39,9 @@ bool CheckText(std::string& answer, const MatchKey& key, WordSlots& words);
 // A two-answer question. Its key holds two halves separated by ";", each listing its own
 // alternatives ("eight|8;both|bidirectional"): right when one box answers one half and the other
 // box the other half, in either order, so one answer typed twice or two forms of the same half
-// are wrong. A key without ";" has each answer matched against all alternatives.
+// are wrong. A box that matches both halves answers the one it matches as a whole answer
+// ("interrupt handler" is the handler, not "interrupt"), and two boxes that each hold both
+// answers are wrong. A key without ";" has each answer matched against all alternatives.
 bool CheckPair(std::string& first, std::string& second, const MatchKey& key, WordSlots& words);
 
 // binaryKeyFlag: set while the key is one whose digits must match exactly (the BCD key); the

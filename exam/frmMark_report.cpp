@@ -34,8 +34,26 @@ std::string FirstChars(std::string_view text, std::size_t count) {
   return std::string(text.substr(0, i));
 }
 
+// Control characters have no glyph of their own; the report's font draws them as boxes. The key
+// of a character question that was never drawn is the character of code 0.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool c1 = c == 0xC2 && i + 1 < text.size() &&
+                    static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+    if (c1) {
+      ++i;
+      continue;
+    }
+    if (c >= 0x20 && c != 0x7F) out += text[i];
+  }
+  return out;
+}
+
 std::string Fit(const std::string& text, std::size_t width) {
-  std::string t = Trim(FirstChars(Trim(text), width));
+  std::string t = Trim(FirstChars(Trim(Printable(text)), width));
   t.append(width - CharCount(t), ' ');
   return t;
 }

@@ -10,7 +10,8 @@ packages=(
   libx11-dev libxcb1-dev libxtst-dev fonts-liberation iproute2 locales faketime
   xvfb xauth x11-utils x11-apps imagemagick xdotool python3
   nginx-light curl ffmpeg sox
-  openbox cups libcups2-dev printer-driver-cups-pdf poppler-utils mate-calc tesseract-ocr
+  openbox xfwm4 dbus-daemon cups libcups2-dev printer-driver-cups-pdf poppler-utils mate-calc
+  tesseract-ocr
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the optimised programs with warnings as errors, and runs every
-# test: the end-to-end ones under Xvfb, those about windows once more under a window manager
-# (openbox), then the same tests and the fuzz targets under the sanitizers (scripts/sanitize.sh).
+# test: the end-to-end ones under Xvfb, those about windows once more under each of two window
+# managers (openbox, and the stricter xfwm4), then the same tests and the fuzz targets under the
+# sanitizers (scripts/sanitize.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -25,9 +26,11 @@ if ctest -N -L e2e | grep -q 'Total Tests: [1-9]'; then
   screen=(-s "-screen 0 1920x1080x24")
   # Each runs once: a test waits on what it needs to see, so one failure is a fault.
   xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E '^WindowManager'
+  window_tests='^(WindowManager|MaximizedFormTest.TheWindowManagersRestore)'
   xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-openbox.sh \
-    ctest --output-on-failure -L e2e \
-    -R '^(WindowManager|MaximizedFormTest.TheWindowManagersRestore)'
+    ctest --output-on-failure -L e2e -R "$window_tests"
+  xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-xfwm4.sh \
+    ctest --output-on-failure -L e2e -R "$window_tests"
 fi
 cd ..
 if ! wait "$asan_build"; then

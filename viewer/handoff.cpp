@@ -75,7 +75,8 @@ void ShowPopup(frmBK& bk) {
   });
   const ui::Rect place = PopupPlacement(*request, cursor, screenWidth, screenHeight);
   popup.Web2.Move(0, 0, place.Width, place.Height);
-  popup.Move(place.Left, place.Top, place.Width, place.Height);
+  // The whole page shows: the window's inside is the browser's size, its border around it.
+  popup.MoveInside(place.Left, place.Top, place.Width, place.Height);
   platform::Current().loop().DoEvents();
   popup.Show();
   bk.TimerPop.SetEnabled(true);

@@ -12,6 +12,7 @@
 
 #include "platform/linux/focus_arrivals.h"
 #include "platform/linux/qt_fonts.h"
+#include "platform/ui/work_area.h"
 
 namespace platform::linux_backend {
 namespace {
@@ -85,8 +86,13 @@ int QtDialogs::MsgBox(const MsgBoxRequest& request) {
       QRect ownerRect = ownerGuard ? ownerGuard->frameGeometry() : QRect();
       QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
       QRect desktop = screen ? screen->geometry() : QRect();
-      ui::Point at = place(ToRect(ownerRect), ToRect(desktop), ToRect(box.frameGeometry()));
-      box.move(at.X, at.Y);
+      const QRect frame = box.frameGeometry();
+      const ui::Point at = place(ToRect(ownerRect), ToRect(desktop), ToRect(frame));
+      // Wherever its rule puts it, the whole box stays in the work area.
+      const QRect area = screen ? screen->availableGeometry() : QRect();
+      const ui::Rect kept =
+          ui::KeptInside({at.X, at.Y, frame.width(), frame.height()}, ToRect(area));
+      box.move(kept.Left, kept.Top);
     };
     // Placed before it shows, again once its frame is known, and again whenever it takes the
     // activation: a box that the user or a window manager moved comes back to its place.

@@ -3,26 +3,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
 
 #include "platform/linux/activation.h"
 #include "platform/linux/canvas_painter.h"
-#include "platform/linux/embedded_widget.h"
+#include "platform/linux/control_adapters.h"
 #include "platform/linux/key_codes.h"
-#include "platform/linux/list_box_model.h"
-#include "platform/linux/option_style.h"
 #include "platform/linux/qt_fonts.h"
 #include "platform/linux/qt_loop.h"
-#include "platform/linux/qt_media_player.h"
-#include "platform/linux/text_box_link.h"
 #include "platform/linux/window_placement.h"
 #include "platform/ui/input.h"
 
@@ -32,53 +23,14 @@ namespace {
 constexpr int kTw = ui::kTwipsPerPixel;
 constexpr int kExposeWaitMs = 1000;
 
-// A label shows its caption without the access-key marks ("&&" is a literal "&").
-QString WithoutAccessMarks(const std::string& caption) {
-  QString text = ToQString(caption), out;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;
-    out += text[i];
-  }
-  return out;
-}
-
-Qt::Alignment AlignmentOf(ui::Align a) {
-  switch (a) {
-    case ui::Align::Right:
-      return Qt::AlignRight | Qt::AlignTop;
-    case ui::Align::Center:
-      return Qt::AlignHCenter | Qt::AlignTop;
-    default:
-      return Qt::AlignLeft | Qt::AlignTop;
-  }
-}
-
-void SetColors(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole fore, ui::Color b,
-               ui::Color f) {
-  QPalette p = w->palette();
-  p.setColor(back, ToQColor(b));
-  p.setColor(fore, ToQColor(f));
-  w->setPalette(p);
-}
-
 bool IsEmbedded(ui::Kind k) { return k == ui::Kind::WebBrowser || k == ui::Kind::MediaPlayer; }
 
 }  // namespace
 
 struct Renderer::ControlView {
   ui::Kind Kind;
-  QPointer<QWidget> Widget;
-  bool Owned = true;  // browser and player views belong to their service objects
-  bool Applied = false;
-  QRect Geometry;
-  bool Visible = false, Enabled = false;
-  std::string Caption, ToolTip;
-  ui::Font Font;
-  ui::Color Back = 0, Fore = 0;
-  bool Border = false, WordWrap = false, Opaque = false;
-  ui::Align Alignment = ui::Align::Left;
-  std::size_t Signature = 0;
-  unsigned long ItemsRevision = 0;
+  std::unique_ptr<ControlAdapter> Adapter;  // null for a control without a widget
+  QWidget* Widget() const { return Adapter ? Adapter->Widget() : nullptr; }
 };
 
 struct Renderer::FormView {
@@ -186,14 +138,7 @@ Renderer::FormView* Renderer::ViewOfWindow(QWindow* window) {
 }
 
 void Renderer::DropView(FormView& view) {
-  for (auto& [control, cv] : view.Controls) {
-    // The browser and the player outlive the window while their controls live.
-    if (!cv.Owned && cv.Widget) {
-      cv.Widget->hide();
-      cv.Widget->setParent(nullptr);
-    }
-  }
-  view.Controls.clear();
+  view.Controls.clear();  // before the window: the browser and the player outlive it
   activation_.WindowDropped(view.Form);
   view.Placement.reset();
   view.Window.reset();
@@ -230,7 +175,7 @@ void Renderer::SyncForm(ui::Form& form) {
     w.update();
   }
   SyncControls(*view);
-  view->Placement->Apply(form);
+  if (auto moved = view->Placement->Apply(form)) DeliverResize(form, *moved);
   if (!w.isVisible()) view->Placement->Show(form);
   // Report what the window really got (a maximized one fills the screen).
   ReportGeometryLater(form);
@@ -243,8 +188,8 @@ void Renderer::SyncForm(ui::Form& form) {
     view->Focus = focus;
     view->FocusMoved = false;
     auto it = view->Controls.find(focus);
-    if (focus && it != view->Controls.end() && it->second.Widget) {
-      it->second.Widget->setFocus(Qt::OtherFocusReason);
+    if (focus && it != view->Controls.end() && it->second.Widget()) {
+      it->second.Widget()->setFocus(Qt::OtherFocusReason);
     }
   }
 }
@@ -262,23 +207,31 @@ void Renderer::SyncControls(FormView& view) {
   for (auto it = view.Controls.begin(); it != view.Controls.end();) {
     bool alive = std::find(controls.begin(), controls.end(), it->first) != controls.end();
     bool sameKind = alive && it->first->ControlKind() == it->second.Kind;
-    if (alive && sameKind) {
+    bool current = !it->second.Adapter || it->second.Adapter->Current();
+    if (alive && sameKind && current) {
       ++it;
       continue;
     }
-    if (it->second.Owned) delete it->second.Widget.data();
     it = view.Controls.erase(it);
   }
   for (ui::Control* c : controls) {
     if (c->ControlKind() == ui::Kind::Timer) continue;
     auto it = view.Controls.find(c);
     if (it == view.Controls.end()) {
-      ControlView cv;
-      cv.Kind = c->ControlKind();
-      cv.Widget = CreateWidget(view, *c, cv.Owned);
+      ui::Form* form = view.Form;
+      ControlAdapter::Links links{
+          [this, form, c]() { return ControlAlive(form, c) ? c : nullptr; },
+          [this](std::function<void()> input) { Deliver(std::move(input)); }};
+      ControlView cv{c->ControlKind(), MakeControlAdapter(*c, view.Window.get(), links)};
       it = view.Controls.emplace(c, std::move(cv)).first;
     }
-    if (it->second.Widget) SyncControl(view, *c, it->second);
+    ControlAdapter* adapter = it->second.Adapter.get();
+    if (!adapter) continue;
+    adapter->Sync(*c);
+    if (!adapter->Current()) {  // a new widget next pass
+      view.ZOrder.clear();
+      RequestSync();
+    }
   }
   // Stacking: the higher ZIndex in front.
   std::vector<ui::Control*> order;
@@ -290,246 +243,9 @@ void Renderer::SyncControls(FormView& view) {
   });
   if (order != view.ZOrder) {
     for (ui::Control* c : order) {
-      if (QWidget* w = view.Controls[c].Widget) w->raise();
+      if (QWidget* w = view.Controls[c].Widget()) w->raise();
     }
     view.ZOrder = order;
-  }
-}
-
-QWidget* Renderer::CreateWidget(FormView& view, ui::Control& c, bool& owned) {
-  QWidget* parent = view.Window.get();
-  ui::Form* form = view.Form;
-  ui::Control* control = &c;
-  // Runs input for this control only while it still exists.
-  auto guarded = [this, form, control](std::function<void(ui::Control&)> fn) {
-    return [this, form, control, fn] {
-      if (ControlAlive(form, control)) Deliver([control, fn] { fn(*control); });
-    };
-  };
-  owned = true;
-  switch (c.ControlKind()) {
-    case ui::Kind::CommandButton: {
-      auto* b = new QPushButton(parent);
-      b->setAutoDefault(false);
-      QObject::connect(b, &QPushButton::clicked, this,
-                       guarded([](ui::Control& k) { ui::input::Click(k); }));
-      return b;
-    }
-    case ui::Kind::OptionButton: {
-      auto* b = new QRadioButton(parent);
-      b->setStyle(OptionButtonStyle());
-      b->setAutoExclusive(false);  // the model clears the others
-      QObject::connect(b, &QRadioButton::clicked, this,
-                       guarded([](ui::Control& k) { ui::input::Click(k); }));
-      return b;
-    }
-    case ui::Kind::Label: {
-      auto* l = new QLabel(parent);
-      l->setTextFormat(Qt::PlainText);
-      return l;
-    }
-    case ui::Kind::TextBox: {
-      auto* link = new TextBoxLink(
-          parent, static_cast<ui::TextBox&>(c).MultiLine,
-          [this, form, control]() -> ui::TextBox* {
-            return ControlAlive(form, control) ? static_cast<ui::TextBox*>(control) : nullptr;
-          },
-          [this](std::function<void()> input) { Deliver(std::move(input)); });
-      return link->Widget();
-    }
-    case ui::Kind::ListBox: {
-      auto* l = new QListView(parent);
-      l->setModel(new ListBoxModel(l));
-      l->setSelectionMode(QAbstractItemView::SingleSelection);
-      // Items are single lines in one font: rows of one height, laid out without measuring each
-      // (a list box has no horizontal scroll bar, so the widest item need not be known).
-      l->setUniformItemSizes(true);
-      l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      QObject::connect(l->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                       [this, form, control, l](const QModelIndex& current) {
-                         // The sync's own changes of the rows and the current row.
-                         if (l->signalsBlocked() || !ControlAlive(form, control)) return;
-                         const int row = current.row();
-                         if (static_cast<ui::ListBox*>(control)->ListIndex() == row) return;
-                         Deliver([control, row] {
-                           ui::input::ListSelected(static_cast<ui::ListBox&>(*control), row);
-                         });
-                       });
-      return l;
-    }
-    case ui::Kind::PictureBox:
-      return new CanvasWidget(parent, [this, form, control]() -> const ui::Canvas* {
-        return ControlAlive(form, control) ? static_cast<ui::PictureBox*>(control) : nullptr;
-      });
-    case ui::Kind::Image:
-      return new ImageWidget(parent, [this, form, control]() -> const ui::Image* {
-        return ControlAlive(form, control) ? static_cast<ui::Image*>(control) : nullptr;
-      });
-    case ui::Kind::WebBrowser: {
-      owned = false;
-      auto* b = dynamic_cast<EmbeddedWidget*>(&static_cast<ui::WebBrowser&>(c).Browser());
-      if (!b) return nullptr;
-      b->Widget()->setParent(parent);
-      return b->Widget();
-    }
-    case ui::Kind::MediaPlayer: {
-      owned = false;
-      auto* p = dynamic_cast<QtMediaPlayer*>(&static_cast<ui::MediaPlayer&>(c).Player());
-      if (!p) return nullptr;
-      p->Widget()->setParent(parent);
-      return p->Widget();
-    }
-    case ui::Kind::Timer:
-      break;
-  }
-  return nullptr;
-}
-
-void Renderer::SyncControl(FormView& view, ui::Control& c, ControlView& cv) {
-  QWidget* w = cv.Widget;
-  bool first = !cv.Applied;
-  cv.Applied = true;
-  QRect geometry(c.Left / kTw, c.Top / kTw, c.Width / kTw, c.Height / kTw);
-  if (first || geometry != cv.Geometry) {
-    w->setGeometry(geometry);
-    cv.Geometry = geometry;
-  }
-  if (first || c.Enabled != cv.Enabled) {
-    w->setEnabled(c.Enabled);
-    cv.Enabled = c.Enabled;
-  }
-  if (first || c.ToolTipText != cv.ToolTip) {
-    w->setToolTip(ToQString(c.ToolTipText));
-    cv.ToolTip = c.ToolTipText;
-  }
-  bool fontChanged = first || !(c.FontInfo == cv.Font);
-  if (fontChanged && !IsEmbedded(cv.Kind)) {
-    w->setFont(WidgetFont(c.FontInfo));
-    cv.Font = c.FontInfo;
-  }
-  bool colorsChanged = first || c.BackColor != cv.Back || c.ForeColor != cv.Fore;
-  cv.Back = c.BackColor;
-  cv.Fore = c.ForeColor;
-  bool captionChanged = first || c.Caption != cv.Caption;
-  cv.Caption = c.Caption;
-  bool shapeChanged = first || c.Border != cv.Border || c.Alignment != cv.Alignment;
-  cv.Border = c.Border;
-  cv.Alignment = c.Alignment;
-  bool visible = c.Visible;
-
-  switch (cv.Kind) {
-    case ui::Kind::CommandButton:
-    case ui::Kind::OptionButton: {
-      auto* b = static_cast<QAbstractButton*>(w);
-      if (captionChanged) {
-        b->setText(ToQString(c.Caption));
-        b->setShortcut(QKeySequence());  // access keys go through the model
-      }
-      if (cv.Kind == ui::Kind::OptionButton) {
-        bool value = static_cast<ui::OptionButton&>(c).Value();
-        if (b->isChecked() != value) b->setChecked(value);
-        if (colorsChanged) {
-          b->setAutoFillBackground(true);
-          // A button fills its background with the Button role, not Window.
-          SetColors(b, b->backgroundRole(), QPalette::WindowText, c.BackColor, c.ForeColor);
-        }
-      }
-      break;
-    }
-    case ui::Kind::Label: {
-      auto& label = static_cast<ui::Label&>(c);
-      auto* l = static_cast<QLabel*>(w);
-      if (captionChanged) l->setText(WithoutAccessMarks(c.Caption));
-      if (shapeChanged || label.WordWrap != cv.WordWrap) {
-        l->setAlignment(AlignmentOf(c.Alignment));
-        l->setWordWrap(label.WordWrap);
-        l->setFrameStyle(c.Border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        cv.WordWrap = label.WordWrap;
-      }
-      if (colorsChanged || label.Opaque != cv.Opaque) {
-        l->setAutoFillBackground(label.Opaque);
-        SetColors(l, QPalette::Window, QPalette::WindowText, c.BackColor, c.ForeColor);
-        cv.Opaque = label.Opaque;
-      }
-      break;
-    }
-    case ui::Kind::TextBox: {
-      auto& box = static_cast<ui::TextBox&>(c);
-      TextBoxLink* link = TextBoxLink::Of(w);
-      if (!link || link->MultiLine() != box.MultiLine) {  // a new widget next pass
-        cv.Kind = ui::Kind::Timer;
-        view.ZOrder.clear();
-        RequestSync();
-        break;
-      }
-      if (colorsChanged) SetColors(w, QPalette::Base, QPalette::Text, c.BackColor, c.ForeColor);
-      if (auto* e = qobject_cast<QLineEdit*>(w); e && shapeChanged) {
-        e->setAlignment(AlignmentOf(c.Alignment) & Qt::AlignHorizontal_Mask);
-        e->setFrame(true);  // text boxes keep the sunken frame Windows gives them by default
-      }
-      link->Sync(box);
-      break;
-    }
-    case ui::Kind::ListBox: {
-      auto& list = static_cast<ui::ListBox&>(c);
-      auto* l = static_cast<QListView*>(w);
-      auto* model = static_cast<ListBoxModel*>(l->model());
-      QSignalBlocker block(l);
-      if (colorsChanged) SetColors(l, QPalette::Base, QPalette::Text, c.BackColor, c.ForeColor);
-      if (first || list.ItemsRevision() != cv.ItemsRevision) {
-        // All rows replaced in one step: inserted one by one, each would make the view lay out
-        // again, which costs more than the rest of a search.
-        model->SetItems(list.Items());
-        cv.ItemsRevision = list.ItemsRevision();
-      }
-      if (l->currentIndex().row() != list.ListIndex()) {
-        l->selectionModel()->setCurrentIndex(model->index(list.ListIndex()),
-                                             QItemSelectionModel::ClearAndSelect);
-        if (list.ListIndex() < 0) l->clearSelection();
-      }
-      break;
-    }
-    case ui::Kind::PictureBox: {
-      auto& box = static_cast<ui::PictureBox&>(c);
-      auto* canvas = static_cast<CanvasWidget*>(w);
-      if (shapeChanged) {
-        canvas->setFrameStyle(c.Border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        canvas->setLineWidth(2);
-      }
-      if (colorsChanged) {
-        SetColors(canvas, QPalette::Window, QPalette::WindowText, c.BackColor, c.ForeColor);
-      }
-      std::size_t signature = CanvasSignature(box);
-      if (first || colorsChanged || signature != cv.Signature) {
-        cv.Signature = signature;
-        canvas->update();
-      }
-      break;
-    }
-    case ui::Kind::Image: {
-      auto& image = static_cast<ui::Image&>(c);
-      std::size_t signature = PictureSignature(image.Picture) ^ (image.Stretch ? 1u : 0u);
-      if (first || signature != cv.Signature) {
-        cv.Signature = signature;
-        w->update();
-      }
-      break;
-    }
-    case ui::Kind::WebBrowser:
-      if (w->parentWidget() != view.Window.get()) w->setParent(view.Window.get());
-      break;
-    case ui::Kind::MediaPlayer: {
-      if (w->parentWidget() != view.Window.get()) w->setParent(view.Window.get());
-      auto* p = dynamic_cast<QtMediaPlayer*>(&static_cast<ui::MediaPlayer&>(c).Player());
-      visible = visible && p && p->ShowsVideo();
-      break;
-    }
-    case ui::Kind::Timer:
-      break;
-  }
-  if (first || w->isVisibleTo(view.Window.get()) != visible || visible != cv.Visible) {
-    w->setVisible(visible);
-    cv.Visible = visible;
   }
 }
 
@@ -631,8 +347,11 @@ void Renderer::WindowGeometryChanged(ui::Form& form) {
   FormView* view = ViewOf(&form);
   if (!view || !view->Window) return;
   std::optional<WindowPlacement::Resize> resize = view->Placement->Seen(form, measuredCaption_);
-  if (!resize) return;
-  Deliver([f = &form, r = *resize] {
+  if (resize) DeliverResize(form, *resize);
+}
+
+void Renderer::DeliverResize(ui::Form& form, const WindowPlacement::Resize& resize) {
+  Deliver([f = &form, r = resize] {
     if (r.Outer) {
       ui::input::Resized(*f, r.State, *r.Outer, r.InnerWidth, r.InnerHeight);
     } else {
@@ -646,7 +365,7 @@ ui::Control* Renderer::ControlAt(FormView& view, const QPoint& windowPos, QWidge
   QWidget* w = view.Window->childAt(windowPos);
   for (; w && w != view.Window.get(); w = w->parentWidget()) {
     for (auto& [control, cv] : view.Controls) {
-      if (cv.Widget == w) {
+      if (cv.Widget() == w) {
         *widget = w;
         return control;
       }
@@ -718,8 +437,8 @@ bool Renderer::FocusInEmbedded(FormView& view) {
   QWidget* focus = QApplication::focusWidget();
   if (!focus) return false;
   for (auto& [control, cv] : view.Controls) {
-    if (IsEmbedded(cv.Kind) && cv.Widget && (cv.Widget == focus || cv.Widget->isAncestorOf(focus)))
-      return true;
+    QWidget* w = cv.Widget();
+    if (IsEmbedded(cv.Kind) && w && (w == focus || w->isAncestorOf(focus))) return true;
   }
   return false;
 }
@@ -765,7 +484,7 @@ void Renderer::MouseEvent(FormView& view, QMouseEvent& event) {
     view.PressedForm = false;
     view.DoubleClicked = false;
     if (pressed && ControlAlive(form, pressed)) {
-      QWidget* pressedWidget = view.Controls[pressed].Widget;
+      QWidget* pressedWidget = view.Controls[pressed].Widget();
       QPoint at = pressedWidget ? pressedWidget->mapFrom(view.Window.get(), pos) : local;
       RunGuarded([&] { ui::input::MouseUp(*pressed, button, shift, at.x() * kTw, at.y() * kTw); });
       auto kind = pressed->ControlKind();

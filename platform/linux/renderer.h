@@ -1,9 +1,10 @@
 // Keeps one Qt window per shown form and one widget per control in step with the model, and
-// feeds what the user does back through ui::input. A full pass runs after every event.
+// feeds what the user does back through ui::input. A full pass runs after every event. A form's
+// window is placed by its WindowPlacement, each control's widget kept by the adapter of its kind,
+// and which window to raise or to trust is decided by the Activation.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QWindow>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "platform/linux/activation.h"
 #include "platform/linux/form_widgets.h"
+#include "platform/linux/window_placement.h"
 #include "platform/ui/form.h"
 
 namespace platform::linux_backend {
@@ -63,16 +65,16 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   void Sync();
   void SyncForm(ui::Form& form);
   void SyncControls(FormView& view);
-  void SyncControl(FormView& view, ui::Control& control, ControlView& cv);
   // Reads back what the window got once the window system has acted on it.
   void ReportGeometryLater(ui::Form& form);
+  // Tells the model of a window's new geometry, after the running pass.
+  void DeliverResize(ui::Form& form, const WindowPlacement::Resize& resize);
   void DropView(FormView& view);
   FormView* ViewOf(const ui::Form* form);
   FormView* ViewOfWindow(QWindow* window);
   bool ControlAlive(const ui::Form* form, const ui::Control* control) const;
   // Runs input now, or just after the running pass (a pass must not see the model change).
   void Deliver(std::function<void()> input);
-  QWidget* CreateWidget(FormView& view, ui::Control& control, bool& owned);
   ui::Control* ControlAt(FormView& view, const QPoint& windowPos, QWidget** widget);
   bool KeyEvent(FormView& view, QKeyEvent& event);
   bool FocusInEmbedded(FormView& view);

@@ -51,10 +51,6 @@ QWidget* TextBoxLink::Widget() const {
   return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(plain_);
 }
 
-TextBoxLink* TextBoxLink::Of(QWidget* widget) {
-  return widget ? widget->findChild<TextBoxLink*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
 QString TextBoxLink::Shown(QString model) const {
   return plain_ ? model.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : model;
 }

@@ -26,8 +26,6 @@ class TextBoxLink : public QObject {
               std::function<void(std::function<void()>)> deliver);
   QWidget* Widget() const;
   bool MultiLine() const { return plain_ != nullptr; }
-  // The link of a widget made here; null for any other widget.
-  static TextBoxLink* Of(QWidget* widget);
   // Shows the text, selection, limit and lock that the model holds.
   void Sync(const ui::TextBox& box);
 

@@ -6,6 +6,9 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/linux/maximize_function.h"
+#include "platform/ui/work_area.h"
+
 namespace platform::linux_backend {
 namespace {
 
@@ -17,6 +20,13 @@ ui::WindowState StateOf(const QWidget& w) {
   return ui::WindowState::Normal;
 }
 
+// The frame last seen around a normal window with a caption bar: the estimate for a window with
+// one that has not shown yet. One window manager draws all the program's windows.
+std::optional<QMargins>& CaptionFrame() {
+  static std::optional<QMargins> frame;
+  return frame;
+}
+
 }  // namespace
 
 WindowPlacement::WindowPlacement(QWidget& window, std::function<bool()> windowManagerRunning)
@@ -26,7 +36,7 @@ Qt::WindowFlags WindowPlacement::FlagsOf(const ui::Form& f) {
   Qt::WindowFlags flags = f.ShowInTaskbar ? Qt::Window : Qt::Tool;
   if (f.BorderStyle == ui::Border::None) {
     flags |= Qt::FramelessWindowHint;
-  } else if (f.Caption.empty() && !f.ControlBox) {
+  } else if (!f.HasCaptionBar()) {
     flags |= Qt::CustomizeWindowHint;  // a frame without a caption bar
   } else {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -70,15 +80,51 @@ void WindowPlacement::Place(QWidget& w, const QPoint& outer, const QSize& inner)
   native->setFramePosition(outer);
 }
 
-void WindowPlacement::Apply(const ui::Form& f) {
+QRect WindowPlacement::KeptInWorkArea(const ui::Form& f, const QRect& wanted) const {
+  QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return wanted;
+  QMargins m;
+  const bool framed = !windowManagerRunning_ || windowManagerRunning_();
+  if (frame_) {
+    m = *frame_;
+  } else if (f.BorderStyle != ui::Border::None && framed) {
+    // Not shown yet: the frame drawn around another window with a caption bar, else the model's.
+    const int side = std::max(0, (f.Width - f.InnerWidth) / kTw / 2);
+    const int top = std::max(side, (f.Height - f.InnerHeight) / kTw - side);
+    m = f.HasCaptionBar() && CaptionFrame() ? *CaptionFrame() : QMargins(side, top, side, side);
+  }
+  const QRect area = screen->availableGeometry();
+  const ui::Rect kept =
+      ui::KeptInside({wanted.x(), wanted.y(), wanted.width() + m.left() + m.right(),
+                      wanted.height() + m.top() + m.bottom()},
+                     {area.x(), area.y(), area.width(), area.height()});
+  return {kept.Left, kept.Top, std::max(1, kept.Width - m.left() - m.right()),
+          std::max(1, kept.Height - m.top() - m.bottom())};
+}
+
+void WindowPlacement::RequestMaximizedState() {
+  if (flags_ & Qt::WindowMaximizeButtonHint) return;
+  QWindow* native = window_.windowHandle();
+  if (!native) return;
+  GrantMaximizeFunction(*native, true);
+  maximizeGranted_ = true;
+}
+
+std::optional<WindowPlacement::Resize> WindowPlacement::Apply(const ui::Form& f) {
   QWidget& w = window_;
+  std::optional<Resize> moved;
   bool fixed = f.BorderStyle == ui::Border::FixedSingle || f.BorderStyle == ui::Border::FixedDialog;
-  QRect wanted(f.Left / kTw, f.Top / kTw, std::max(1, f.InnerWidth / kTw),
-               std::max(1, f.InnerHeight / kTw));
+  const QRect asked(f.Left / kTw, f.Top / kTw, std::max(1, f.InnerWidth / kTw),
+                    std::max(1, f.InnerHeight / kTw));
+  // Where the program asks for a new place or shows the window again; a place the shown window
+  // was seen at is the user's or the window manager's choice and stays as it is.
+  const bool seenThere = geometryApplied_ && asked == applied_ && w.isVisible();
+  const QRect wanted = seenThere ? asked : KeptInWorkArea(f, asked);
   applying_ = true;
   if (f.State() == ui::WindowState::Normal) {
     if (!geometryApplied_ || wanted != applied_ || state_ != f.State()) {
       if (w.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
+        if (w.windowState() & Qt::WindowMaximized) RequestMaximizedState();
         w.setWindowState(Qt::WindowNoState);
       }
       if (fixed) {
@@ -89,11 +135,20 @@ void WindowPlacement::Apply(const ui::Form& f) {
       }
       Place(w, wanted.topLeft(), wanted.size());
       applied_ = wanted;
+      if (wanted != asked) {
+        // The form's place follows the window's.
+        moved = Resize{ui::WindowState::Normal,
+                       ui::Rect{wanted.x() * kTw, wanted.y() * kTw,
+                                wanted.width() * kTw + (f.Width - f.InnerWidth),
+                                wanted.height() * kTw + (f.Height - f.InnerHeight)},
+                       wanted.width() * kTw, wanted.height() * kTw};
+      }
     }
   } else if (f.State() != state_ || !geometryApplied_) {
     if (f.State() == ui::WindowState::Maximized) {
       w.setMinimumSize(0, 0);
       w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      RequestMaximizedState();
       w.setWindowState(Qt::WindowMaximized);
       // Nobody else sizes a maximized window when no window manager runs.
       if (windowManagerRunning_ && !windowManagerRunning_()) {
@@ -107,6 +162,7 @@ void WindowPlacement::Apply(const ui::Form& f) {
   state_ = f.State();
   geometryApplied_ = true;
   applying_ = false;
+  return moved;
 }
 
 void WindowPlacement::Show(const ui::Form& f) {
@@ -118,8 +174,12 @@ void WindowPlacement::Show(const ui::Form& f) {
       const ui::Rect normal = f.NormalRect();
       const int width = (normal.Width - (f.Width - f.InnerWidth)) / kTw;
       const int height = (normal.Height - (f.Height - f.InnerHeight)) / kTw;
-      if (width > 0 && height > 0)
-        Place(window_, {normal.Left / kTw, normal.Top / kTw}, {width, height});
+      if (width > 0 && height > 0) {
+        const QRect kept = KeptInWorkArea(f, {normal.Left / kTw, normal.Top / kTw, width, height});
+        Place(window_, kept.topLeft(), kept.size());
+      }
+      window_.winId();  // the native window, to carry the hints before it maps
+      RequestMaximizedState();
       window_.showMaximized();
       if (windowManagerRunning_ && !windowManagerRunning_()) {
         QScreen* s = QGuiApplication::primaryScreen();
@@ -148,6 +208,17 @@ std::optional<WindowPlacement::Resize> WindowPlacement::Seen(ui::Form& form, int
   QRect g = w.geometry(), frame = w.frameGeometry();
   if (frame != g) measuredCaption = (g.y() - frame.y()) - (g.x() - frame.x());
   ui::WindowState state = StateOf(w);
+  if (frame != g && state == ui::WindowState::Normal) {
+    // A maximized window's frame lacks the sides a normal one has.
+    frame_ = QMargins(g.x() - frame.x(), g.y() - frame.y(), frame.right() - g.right(),
+                      frame.bottom() - g.bottom());
+    if (form.HasCaptionBar()) CaptionFrame() = frame_;
+  }
+  if (maximizeGranted_ && w.windowHandle() &&
+      WindowManagerMaximized(*w.windowHandle()) == (form.State() == ui::WindowState::Maximized)) {
+    GrantMaximizeFunction(*w.windowHandle(), false);
+    maximizeGranted_ = false;
+  }
   if (state == ui::WindowState::Minimized) {
     if (form.State() != state) return Resize{state, std::nullopt, 0, 0};
     return std::nullopt;

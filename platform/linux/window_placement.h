@@ -2,6 +2,7 @@
 // Qt window, and what the window really got read back in the model's terms. One per window.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <Qt>
 #include <functional>
@@ -33,8 +34,10 @@ class WindowPlacement {
 
   // Gives the window the form's flags; a change hides it (the caller shows it again).
   void ApplyFlags(const ui::Form& form);
-  // Gives the window the form's geometry and state where they changed since the last time.
-  void Apply(const ui::Form& form);
+  // Gives the window the form's geometry and state where they changed since the last time. A
+  // place the program asks for is kept in the work area; where that moved the window, returns
+  // what the model is to hear.
+  std::optional<Resize> Apply(const ui::Form& form);
   // Shows the window in the form's state.
   void Show(const ui::Form& form);
   void Hide();
@@ -52,6 +55,16 @@ class WindowPlacement {
   bool flagsApplied_ = false;
   Qt::WindowFlags flags_;
   bool applying_ = false;  // the window's events come from our own change
+  // The frame the window manager last drew around the normal window (none seen yet: unset).
+  std::optional<QMargins> frame_;
+  // The window was granted the maximize function for a request of the program.
+  bool maximizeGranted_ = false;
+
+  // The outer corner and client size of a place the program asks for, kept in the work area.
+  QRect KeptInWorkArea(const ui::Form& form, const QRect& wanted) const;
+  // Asks for the window state, granting a window without a maximize button the maximize
+  // function until the window manager has carried the request out.
+  void RequestMaximizedState();
 };
 
 }  // namespace platform::linux_backend

@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/services/services.h"
 #include "platform/ui/dispatch.h"
@@ -22,6 +23,7 @@ std::vector<Form*>& ActivationOrder() {
 Observer* observer = nullptr;
 
 constexpr int kFrameTwips = 4 * kTwipsPerPixel;
+constexpr int kDesignedCaptionTwips = 18 * kTwipsPerPixel;
 
 int CaptionTwips() {
   auto* p = platform::CurrentOrNull();
@@ -75,7 +77,27 @@ void Form::InnerFromOuter() {
   // In a wider type: an outer size near the int range must not overflow on the way to zero.
   const long long frame = 2LL * kFrameTwips;
   InnerWidth = static_cast<int>(std::max(0LL, Width - frame));
-  InnerHeight = static_cast<int>(std::max(0LL, Height - frame - CaptionTwips()));
+  InnerHeight = static_cast<int>(std::max(0LL, Height - frame - CaptionBarTwips()));
+}
+
+int Form::CaptionBarTwips() const {
+  if (!HasCaptionBar()) return 0;
+  // A fixed window's controls are laid out for the inside it was designed with; a window
+  // manager's taller caption makes the window taller rather than its inside shorter.
+  const bool fixed = BorderStyle == Border::FixedSingle || BorderStyle == Border::FixedDialog;
+  return fixed ? kDesignedCaptionTwips : CaptionTwips();
+}
+
+bool Form::HasCaptionBar() const {
+  return BorderStyle != Border::None && (!Caption.empty() || ControlBox);
+}
+
+void Form::MoveInside(int left, int top, int innerWidth, int innerHeight) {
+  const long long frame = BorderStyle == Border::None ? 0 : 2LL * kFrameTwips;
+  const auto outer = [](long long size) {
+    return static_cast<int>(std::clamp<long long>(size, 0, std::numeric_limits<int>::max()));
+  };
+  Move(left, top, outer(innerWidth + frame), outer(innerHeight + frame + CaptionBarTwips()));
 }
 
 void Form::SetWindowState(WindowState state) {

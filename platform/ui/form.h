@@ -47,6 +47,12 @@ class Form : public Canvas {
   void SetWindowState(WindowState state);
   void Move(int left, int top);
   void Move(int left, int top, int width, int height);
+  // Moves the outer corner to (left, top) and sizes the window so that its inside is
+  // innerWidth x innerHeight.
+  void MoveInside(int left, int top, int innerWidth, int innerHeight);
+  // Does the window have a caption bar? Not without a border, nor with neither a caption nor a
+  // control box.
+  bool HasCaptionBar() const;
   // The outer rectangle of the normal state: the window's own while it is normal, else the one it
   // goes back to.
   Rect NormalRect() const;
@@ -101,6 +107,7 @@ class Form : public Canvas {
   void LeaveActive();
   void ActivatePrevious();
   void InnerFromOuter();
+  int CaptionBarTwips() const;
   std::string name_;
   Rect normal_;  // outer rectangle to restore from maximized
   std::vector<Control*> controls_;

@@ -146,6 +146,7 @@ int Pages(const std::filesystem::path& pdf) {
 TEST(PrintDialog, PageOrderPagesPerSheetAndOddOrEvenPagesReachThePrinter) {
   PdfPrinter printer;
   if (!printer.Unavailable().empty()) GTEST_SKIP() << printer.Unavailable();
+  ASSERT_EQ(printer.Failed(), "");
   setenv("CUPS_SERVER", printer.Server().c_str(), 1);
   const auto app = StartQt();
   const QByteArray pdf = FourPages();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/posix/posix_shared_memory.h"
+#include "tests/support/block_bytes.h"
 #include "viewer_run.h"
 #include "x_screen.h"
 
@@ -24,8 +25,8 @@ void CloseLabPrograms(const std::string& runtime) {
   platform::posix::PosixSharedMemory memory(runtime);
   auto block = memory.OpenOrCreate("QuollEnd", 4);
   if (!block.View) return;
-  block.View->Data()[0] = 1;
-  block.View->Flush(4);
+  const std::uint8_t one[] = {1, 0, 0, 0};
+  block.View->Write(0, one);
   WaitUntil([] { return Shell("xdotool search --name '^Quollsim$' >/dev/null 2>&1") != 0; }, 3000);
 }
 
@@ -210,6 +211,19 @@ TEST_F(ViewerLinks, APopupPageShowsAtThePointerAndAKeyEndsIt) {
   ASSERT_TRUE(Near(PixelAt(1150, 12), 0x00C0C0C0, 12));
   ChildProcess popup(Command({"/POPJPG=fig23a.bk", "/W?400", "/H?300"}));
   EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(1150, 12), 0x00F5FAFB, 8); }, 10000));
+  // The whole page shows: the window's inside is the browser's size, 400 x 15 + 700 by
+  // 300 x 15 + 300 twips.
+  std::string geometry;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        // The pop-up stands at the pointer.
+        geometry = Output(
+            "xdotool getwindowgeometry $(xdotool getmouselocation --shell | sed -n "
+            "'s/^WINDOW=//p') 2>/dev/null");
+        return geometry.find("Geometry: 446x320") != std::string::npos;
+      },
+      5000))
+      << geometry;
   Shot("bk_popup");
   Shell("xdotool key space");
   EXPECT_EQ(popup.WaitExit(5000), 0);
@@ -232,14 +246,14 @@ TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
     ASSERT_TRUE(block.View);
     // The request as UTF-16LE, blank-padded over the block.
     const std::string request = "v2301";
-    std::uint8_t* bytes = block.View->Data();
+    std::uint8_t bytes[255];
     for (std::size_t i = 0; i < 255; ++i)
       bytes[i] = i % 2 ? 0 : (i / 2 < request.size() ? request[i / 2] : ' ');
-    block.View->Flush(255);
+    block.View->Write(0, bytes);
     // About two seconds: the next poll within one, then the player's start (slower on a
     // loaded machine).
     EXPECT_TRUE(WaitUntil(fetched, 5000));
-    EXPECT_EQ(block.View->Data()[0], 0) << "the request is taken";
+    EXPECT_EQ(test_support::BytesOf(*block.View)[0], 0) << "the request is taken";
   }
 }
 

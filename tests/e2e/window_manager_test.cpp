@@ -27,6 +27,16 @@ std::string Describe(const Box& b) {
   return std::to_string(b.Width) + "x" + std::to_string(b.Height) + " at " + std::to_string(b.X) +
          "," + std::to_string(b.Y);
 }
+// Where a window of this size stands when the program places it at (x, y): moved in just enough
+// to lie in the work area.
+Box PlacedInside(int x, int y, const Box& size, const Box& work) {
+  return {std::max(work.X, std::min(x, work.Right() - size.Width)),
+          std::max(work.Y, std::min(y, work.Bottom() - size.Height)), size.Width, size.Height};
+}
+bool Inside(const Box& b, const Box& area) {
+  return b.Width > 0 && b.X >= area.X && b.Y >= area.Y && b.Right() <= area.Right() &&
+         b.Bottom() <= area.Bottom();
+}
 class WindowManager : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,7 +44,8 @@ class WindowManager : public ::testing::Test {
     ASSERT_TRUE(ViewerRun::ServeCourse());
   }
   // Starts the viewer and waits for its course window, maximized on the contents page.
-  WindowId StartViewer() {
+  WindowId StartViewer() { return StartViewer(run); }
+  static WindowId StartViewer(ViewerRun& run) {
     run.Start();
     if (!run.Logged("bkf.bk")) return 0;
     WindowId bk = 0;
@@ -107,21 +118,25 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
   const Box normal = FrameBox(search);
   Shot("wm_finding_window_normal");
 
-  // Contents: the course window, hidden while maximized, takes the search window's placement.
+  // Contents: the course window, hidden while maximized, takes the search window's placement,
+  // moved in as far as its larger size needs.
   ClickToolbar(search, 45);
   WindowId course = 0;
   ASSERT_TRUE(WaitUntil([&] { return (course = WindowTitled("Vandor")) != 0; }, 10000));
   ASSERT_TRUE(WaitUntil([&] { return !Maximized(course); }, 5000)) << "normal, as the search";
   Sleep(500);
   const Box placed = FrameBox(course);
-  EXPECT_TRUE(NearlyAt(placed, normal.X, normal.Y))
+  // (A window manager may frame a window shown again a border's width off the asked place.)
+  const Box expected = PlacedInside(normal.X, normal.Y, placed, work);
+  EXPECT_TRUE(Inside(placed, work) && std::abs(placed.X - expected.X) <= 6 &&
+              std::abs(placed.Y - expected.Y) <= 6)
       << Describe(placed) << " where the search window stood: " << Describe(normal);
   EXPECT_GE(ClientBox(course).Width, 400) << Describe(placed);
   EXPECT_GE(ClientBox(course).Height, 300) << Describe(placed);
   Shot("wm_course_window_normal_at_search_place");
 
   // Moved on, then back to Search: the search window, hidden while normal, follows; and back to
-  // Contents, where the course window shows again where it was left.
+  // Contents, where the course window shows again where it was left, as far as it fits.
   MoveFrame(course, 400, 300);
   ASSERT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(course), 400, 300); }, 5000));
   Sleep(500);
@@ -134,7 +149,8 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
   ClickToolbar(search, 45);
   course = 0;
   ASSERT_TRUE(WaitUntil([&] { return (course = WindowTitled("Vandor")) != 0; }, 10000));
-  EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(course), 400, 300); }, 5000))
+  const Box back = PlacedInside(400, 300, placed, work);
+  EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(course), back.X, back.Y); }, 5000))
       << Describe(FrameBox(course));
 
   SetMaximized(course, true);
@@ -144,6 +160,135 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
   search = 0;
   ASSERT_TRUE(WaitUntil([&] { return (search = WindowTitled("Vandor - Search")) != 0; }, 10000));
   EXPECT_TRUE(WaitUntil([&] { return Maximized(search); }, 5000)) << "maximized again";
+}
+
+// Wherever the placement rule puts a window, the whole window lies in the work area: one of
+// 1920 x 1080 and one of 1366 x 768 that panels leave, smaller than the screen the viewer sizes
+// its course window by.
+TEST_F(WindowManager, WindowsPlacedAtAFindingWindowsPlaceLieInsideTheWorkArea) {
+  for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    SCOPED_TRACE("a work area of " + std::to_string(width) + "x" + std::to_string(height));
+    Panels panels(width, height);
+    Box work;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (work = WorkArea()).Width == width && work.Height == height; }, 5000))
+        << Describe(WorkArea());
+    ViewerRun viewer;
+    const WindowId bk = StartViewer(viewer);
+    ASSERT_NE(bk, 0u);
+    ClickToolbar(bk, 2025);  // Search
+    WindowId search = WaitForWindow("Vandor - Search");
+    ASSERT_NE(search, 0u);
+    ASSERT_TRUE(WaitUntil([&] { return Maximized(search); }, 5000));
+    // Restored to its designed size, which a small work area cannot hold at its place.
+    SetMaximized(search, false);
+    EXPECT_TRUE(
+        WaitUntil([&] { return !Maximized(search) && Inside(FrameBox(search), work); }, 5000))
+        << Describe(FrameBox(search));
+    MoveFrame(search, 300, work.Y);
+    ASSERT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(search), 300, work.Y); }, 5000))
+        << Describe(FrameBox(search));
+
+    // Contents: the course window in its normal size at x = 300 would reach beyond the right
+    // edge; it is moved in just enough.
+    ClickToolbar(search, 45);
+    WindowId course = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (course = WindowTitled("Vandor")) != 0; }, 10000));
+    Box placed;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          placed = FrameBox(course);
+          return Inside(placed, work) && placed.Right() == work.Right();
+        },
+        5000))
+        << Describe(placed) << " in " << Describe(work);
+    Shot("wm_course_window_kept_in_" + std::to_string(width) + "x" + std::to_string(height));
+
+    // The viewer knows where the window went: the search window follows it there.
+    ClickToolbar(course, 2025);
+    search = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (search = WindowTitled("Vandor - Search")) != 0; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(search), placed.X, placed.Y); }, 5000))
+        << Describe(FrameBox(search)) << " where the course window stands: " << Describe(placed);
+    EXPECT_TRUE(Inside(FrameBox(search), work)) << Describe(FrameBox(search));
+  }
+}
+
+// The window manager moves the course window: the quit box and the next finding window take
+// their places from where the window went.
+TEST_F(WindowManager, TheCourseWindowsPlaceFollowsTheWindowManagersMove) {
+  const WindowId bk = StartViewer();
+  ASSERT_NE(bk, 0u);
+  SetMaximized(bk, false);
+  ASSERT_TRUE(WaitUntil([&] { return !Maximized(bk); }, 5000));
+  const Box work = WorkArea();
+  const int x = work.X + 60, y = work.Y + 40;
+  MoveFrame(bk, x, y);
+  ASSERT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(bk), x, y); }, 5000))
+      << Describe(FrameBox(bk));
+
+  Shell("xdotool windowactivate --sync " + std::to_string(bk) + " key alt+q");
+  const WindowId box = WaitForWindow("Quit Vandor\\?");
+  ASSERT_NE(box, 0u);
+  EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(box), x + 100, y + 80); }, 5000))
+      << Describe(FrameBox(box));
+  Shell("xdotool windowactivate --sync " + std::to_string(box) + " key Escape");  // No
+  ASSERT_TRUE(WaitUntil([&] { return WindowTitled("Quit Vandor\\?") == 0; }, 5000));
+
+  ClickToolbar(bk, 2025);
+  const WindowId search = WaitForWindow("Vandor - Search");
+  ASSERT_NE(search, 0u);
+  EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(search), x, y); }, 5000))
+      << Describe(FrameBox(search));
+}
+
+// The results window has no maximize button; it comes up maximized all the same, with the last
+// of thirty report rows and its marks on the screen. The set-up dialog's buttons keep a margin
+// above the window's bottom edge.
+TEST_F(WindowManager, TheResultsWindowComesUpMaximizedWithEveryReportRowShown) {
+  QuizRun quiz;
+  quiz.Start();
+  const WindowId dialog = WaitForWindow(kTitle, 20000);
+  ASSERT_NE(dialog, 0u);
+  constexpr int kButtonsBottom = (2880 + 495) / 15;
+  EXPECT_GE(ClientBox(dialog).Height, kButtonsBottom + 3) << Describe(ClientBox(dialog));
+  Shot("wm_exam_set_up_dialog");
+  Shell("xdotool windowactivate --sync " + std::to_string(dialog) +
+        " key --delay 60 End BackSpace BackSpace 3 0 Return");
+  WindowId exam = 0;
+  ASSERT_TRUE(WaitUntil(
+      [&] { return (exam = WindowTitled(kTitle)) != 0 && exam != dialog && Shows(kExamYellow); },
+      20000));
+  const Box examClient = ClientBox(exam);
+  Click(examClient.X + kExitX, examClient.Y + kExitY);
+  ASSERT_TRUE(WaitUntil([] { return VisibleWindows(kTitle) == 2; }, 10000)) << "the exit question";
+  Shell("xdotool key Return");  // Yes
+  WindowId marker = 0;
+  const bool shown = WaitUntil(
+      [&] {
+        marker = WindowTitled("BK CBT Course Management  -  Mark Tests");
+        if (!marker) return false;
+        const Box c = ClientBox(marker);
+        return Near(PixelAt(c.X + c.Width - 20, c.Y + c.Height - 20), kMarkerCyan, 6);
+      },
+      20000);
+  Shot("wm_results_window");
+  ASSERT_TRUE(shown) << "the results window";
+  EXPECT_TRUE(WaitUntil([&] { return Maximized(marker); }, 5000)) << "maximized";
+  const Box work = WorkArea(), client = ClientBox(marker);
+  EXPECT_TRUE(Inside(FrameBox(marker), work)) << Describe(FrameBox(marker));
+  const int lastTop = client.Y + ReportLineTop(30);
+  ASSERT_LE(lastTop + kReportLine, client.Bottom()) << "row 30 inside " << Describe(client);
+  EXPECT_GT(DarkPixels(client.X + 60, lastTop, 400, kReportLine), 10) << "row 30's text";
+  EXPECT_GT(DarkPixels(client.X + kWgLeft, lastTop, kMarkWidth, kReportLine) +
+                DarkPixels(client.X + kRtLeft, lastTop, kMarkWidth, kReportLine),
+            10)
+      << "row 30's marks";
+  Shot("wm_results_window_maximized");
+  Shell("xdotool windowactivate --sync " + std::to_string(marker) + " key Escape");
+  ASSERT_TRUE(WaitUntil([] { return VisibleWindows(kTitle) == 1; }, 10000)) << "the exit question";
+  Shell("xdotool key Return");
+  EXPECT_EQ(quiz.process->WaitExit(10000), 0);
 }
 
 TEST_F(WindowManager, TheQuitQuestionStandsAtItsPlaceAndComesBackAfterActivationChanges) {
@@ -221,8 +366,8 @@ TEST_F(WindowManager, TheBadgeStaysAboveALabProgramActivatedAfterItWithoutTaking
   platform::posix::PosixSharedMemory memory;
   auto end = memory.OpenOrCreate("QuollEnd", 4);
   if (end.View) {
-    end.View->Data()[0] = 1;  // the lab stand-in closes
-    end.View->Flush(4);
+    const std::uint8_t one[] = {1, 0, 0, 0};  // the lab stand-in closes
+    end.View->Write(0, one);
   }
   WaitUntil([] { return WindowTitled("Quollsim") == 0; }, 3000);
 }

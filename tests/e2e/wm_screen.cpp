@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -135,6 +136,52 @@ bool StackedAbove(WindowId upper, WindowId lower) {
   const auto u = std::find(stack.begin(), stack.end(), upper);
   const auto l = std::find(stack.begin(), stack.end(), lower);
   return u != stack.end() && l != stack.end() && u > l;
+}
+
+namespace {
+
+// A dock window at x, y reserving its edge of the screen: EWMH's partial strut (left, right, top,
+// bottom, then the start and end of each along its edge).
+WindowId Dock(int x, int y, int width, int height, const std::vector<long>& strut) {
+  Display* dpy = Connection();
+  const Window dock = XCreateSimpleWindow(dpy, Root(), x, y, static_cast<unsigned>(width),
+                                          static_cast<unsigned>(height), 0, 0, 0x808080);
+  const long type = static_cast<long>(Intern("_NET_WM_WINDOW_TYPE_DOCK"));
+  XChangeProperty(dpy, dock, Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&type), 1);
+  XChangeProperty(dpy, dock, Intern("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(strut.data()),
+                  static_cast<int>(strut.size()));
+  // Placed where it is asked to be, not where the manager would place a new window.
+  XSizeHints hints{};
+  hints.flags = USPosition | PPosition;
+  hints.x = x;
+  hints.y = y;
+  XSetWMNormalHints(dpy, dock, &hints);
+  XMapWindow(dpy, dock);
+  XFlush(dpy);
+  return dock;
+}
+
+}  // namespace
+
+Panels::Panels(int width, int height) {
+  Display* dpy = Connection();
+  if (!dpy) return;
+  const int screenW = DisplayWidth(dpy, DefaultScreen(dpy));
+  const int screenH = DisplayHeight(dpy, DefaultScreen(dpy));
+  if (screenW > width)
+    docks_.push_back(Dock(width, 0, screenW - width, screenH,
+                          {0, screenW - width, 0, 0, 0, 0, 0, screenH - 1, 0, 0, 0, 0}));
+  if (screenH > height)
+    docks_.push_back(Dock(0, height, width, screenH - height,
+                          {0, 0, 0, screenH - height, 0, 0, 0, 0, 0, 0, 0, width - 1}));
+}
+
+Panels::~Panels() {
+  Display* dpy = Connection();
+  for (WindowId dock : docks_) XDestroyWindow(dpy, dock);
+  if (dpy) XFlush(dpy);
 }
 
 }  // namespace e2e

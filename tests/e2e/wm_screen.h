@@ -37,4 +37,17 @@ std::vector<WindowId> Stacking();
 // Is `upper` stacked above `lower`?
 bool StackedAbove(WindowId upper, WindowId lower);
 
+// Docks along the screen's right and bottom edges, as a desktop's panels, that leave a work area
+// of width x height at the top left (none where the screen is no larger); gone with the object.
+class Panels {
+ public:
+  Panels(int width, int height);
+  ~Panels();
+  Panels(const Panels&) = delete;
+  Panels& operator=(const Panels&) = delete;
+
+ private:
+  std::vector<WindowId> docks_;
+};
+
 }  // namespace e2e

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Exclusive|XOR", "", "XNOR", false},
         // Article, one extra and one missing character at the end.
         TextCase{"AND", "", "The AND gate", true}, TextCase{"AND", "", "ands", true},
-        TextCase{"AND", "", "AN", false}, TextCase{"AND", "", "A", false},
+        TextCase{"AND", "", "AN", true}, TextCase{"AND", "", "A", false},
         TextCase{"AND", "", "andes", false},
         // Empty answers and keys.
         TextCase{"AND", "", "", false}, TextCase{KeyEntry{}, "", "anything", false},
@@ -85,12 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"10k\u03A9", "", "10k\u03A9\u03A9", true},
         TextCase{"10k\u03A9", "", "10k\u03A9\u03A9\u03A9", false},
         TextCase{"r\u00E9sistance", "", "R\u00C9SISTANCES", true},
-        // A number with a digit more or less is another number; a short word with a letter
-        // more or less another word; a longer word keeps both slips.
+        // A number with a digit more or less is another number; a word of any length keeps
+        // both letter slips, so a key must not hold a short word that a wrong answer extends.
         TextCase{"180", "", "18", false}, TextCase{"180", "", "1800", false},
         TextCase{"180", "", "180 degrees", true}, TextCase{"tri|3", "", "30", false},
-        TextCase{"dB|decibel", "", "dBm", false}, TextCase{"dB|decibel", "", "decibels", true},
-        TextCase{"NAND|NOR", "", "NO", false}, TextCase{"NAND|NOR", "", "NORs", true},
+        TextCase{"dB|decibel", "", "dBm", true}, TextCase{"dB|decibel", "", "decibels", true},
+        TextCase{"NAND|NOR", "", "NO", true}, TextCase{"NAND|NOR", "", "NORs", true},
         TextCase{"NAND|NOR", "", "NAN", true}, TextCase{"latch", "", "latc", true},
         // "_" makes a phrase, matched against the whole answer only.
         TextCase{"SP|stack_pointer", "", "the stack pointer", true},
@@ -171,6 +171,20 @@ TEST(CheckPair, BothHalvesAreNeeded) {
     std::string first = c.First, second = c.Second;
     WordSlots words;
     EXPECT_EQ(CheckPair(first, second, MatchKey{key, ""}, words), c.Right)
+        << c.First << " / " << c.Second;
+  }
+  // A half whose phrase starts with a word of the other half: a box holding the phrase answers
+  // the half it matches as a whole, and a box holding both answers does not answer two halves.
+  const KeyEntry overlap = std::string("interrupt;ISR|handler|interrupt_handler");
+  const Case overlapping[] = {
+      {"interrupt", "interrupt handler", true},          {"interrupt handler", "interrupts", true},
+      {"interrupt handler", "interrupt handler", false}, {"ISR", "interrupt handler", false},
+      {"interrupt ISR", "interrupt ISR", false},         {"interrupt ISR", "ISR", true},
+  };
+  for (const auto& c : overlapping) {
+    std::string first = c.First, second = c.Second;
+    WordSlots words;
+    EXPECT_EQ(CheckPair(first, second, MatchKey{overlap, ""}, words), c.Right)
         << c.First << " / " << c.Second;
   }
   // Without halves, each answer is matched against every alternative.

@@ -41,6 +41,7 @@ std::string KeyText() {
   text += "35: bcd()\n";
   text += "36: 12\n";
   text += "37: fmt(2*A, \"###0\")\n";
+  text += "38: chr(A)\n";
   return text;
 }
 
@@ -58,6 +59,7 @@ MarkerTest::MarkerTest() : key_(AnswerKeyTable::Parse(KeyText())) {
   AddQuestion(bank_, kBcd, {"  #The number #1#2#3 in BCD"}, false, " ");
   AddQuestion(bank_, kVolts, {"  |The supply"}, false, "V");
   AddQuestion(bank_, kTwice, {"  #Twice #1"}, false, "mA");
+  AddQuestion(bank_, kCharacter, {"  #The character of code #1"}, false, " ");
   bank_.Bitmaps[kEmptyBoxBitmap] = ui::Picture{{0x96}, 14, 8};
   bank_.Bitmaps[kCrossBitmap] = ui::Picture{{0x97}, 14, 8};
   platform::InstallResources(&bank_);

@@ -27,14 +27,15 @@ class FakeResources : public platform::Resources {
 
 // Bank numbers of the fixture's bank. 1 to 30 are single-answer choice questions.
 enum Bank {
-  kTextGate = 31,  // "|": key "Exclusive|XOR"
-  kBits = 32,      // "#": five bits, key 32A + 16B + 8C + 4D + 2E + 1, units "V"
-  kPair = 33,      // "$": key "last|first"
-  kCheckAll = 34,  // "}": key "(a)(e)"
-  kBcd = 35,       // "#": three digits, key bcd()
-  kVolts = 36,     // "|": key 12, units "V"
-  kTwice = 37,     // "#": key 2A, units "mA"
-  kBankSize = 37
+  kTextGate = 31,   // "|": key "Exclusive|XOR"
+  kBits = 32,       // "#": five bits, key 32A + 16B + 8C + 4D + 2E + 1, units "V"
+  kPair = 33,       // "$": key "last|first"
+  kCheckAll = 34,   // "}": key "(a)(e)"
+  kBcd = 35,        // "#": three digits, key bcd()
+  kVolts = 36,      // "|": key 12, units "V"
+  kTwice = 37,      // "#": key 2A, units "mA"
+  kCharacter = 38,  // "#": key chr(A)
+  kBankSize = 38
 };
 
 class MarkerTest : public ::testing::Test {

@@ -84,6 +84,21 @@ TEST_F(Report, HeaderHeadsAndALinePerKind) {
   EXPECT_EQ(lines[8].find("| 23-4"), 58u);
 }
 
+// A character question never drawn has the key of code 0, a control character: the report's
+// font would draw it as a box. No control character is printed.
+TEST_F(Report, ANeverDrawnCharacterQuestionShowsNoBoxAsItsCorrectAnswer) {
+  StartExam(1);
+  exam_.ExamGrid[1][slot::BankNumber] = kCharacter;
+  Mark();
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], Line(1, "QUESTION NOT DONE!!!", "", "23-7"));
+  EXPECT_EQ(FitCorrect(std::string("a\x01\x7F\xC2\x85"
+                                   "b\tc")),
+            "abc" + std::string(23, ' '))
+      << "C0, DEL and C1 characters left out";
+}
+
 TEST_F(Report, MarksStandBesideTheirLinesUnderTheHeads) {
   StartExam(3);
   Draw(1, 2);

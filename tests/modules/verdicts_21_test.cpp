@@ -43,7 +43,7 @@ TEST(Verdicts21, TypicalAnswers) {
                          {45, "follower", kRight},
                          {45, "buffer", kWrong},
                          {51, "decibel", kRight},
-                         {51, "dB", kRight},
+                         {51, "dB", kWrong},  // the name in full is asked
                          {51, "decibels", kRight},
                          {51, "bel", kWrong},
                          {51, "neper", kWrong},

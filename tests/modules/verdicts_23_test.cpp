@@ -76,7 +76,9 @@ TEST(Verdicts23, TypicalAnswers) {
           {33, "8", kWrong, {3}},  // all the rows
           {33, "1", kWrong, {3}},
           {40, "NAND", kRight},
-          {40, "nor gates", kRight},
+          {40, "nand gates", kRight},
+          {40, "NAN", kRight},
+          {40, "nor gates", kWrong},  // the question names it as the other one
           {40, "AND", kWrong},
           {40, "OR", kWrong},
           {40, "NOT", kWrong},

@@ -14,6 +14,10 @@ TEST(Verdicts24, TypicalAnswers) {
                  {
                      {5, "software", kRight},
                      {5, "hardware", kWrong},
+                     {9, "bus", kRight},
+                     {9, "the system bus", kRight},
+                     {9, "buses", kRight},
+                     {9, "network", kWrong},
                      {5, "firmware", kWrong},
                      {8, "CPU", kRight},
                      {8, "the processor", kRight},
@@ -187,6 +191,9 @@ TEST(Verdicts24, TypicalAnswers) {
                      {64, "stack", kWrong, {}, "stack"},
                      {79, "interrupt", kWrong, {}, "interrupts"},
                      {79, "ISR", kWrong, {}, "handler"},
+                     {79, "interrupt handler", kWrong, {}, "interrupt handler"},
+                     {79, "interrupt service routine", kWrong, {}, "ISR"},
+                     {79, "interrupt service routine", kRight, {}, "interrupts"},
                      {80, "ADC", kWrong, {}, "ADC"},
                      {80, "8", kWrong, {}, "eight"},
                      {80, "A/D", kRight, {}, "8"},
@@ -208,6 +215,10 @@ TEST(Verdicts24, TypicalAnswers) {
                      {61, "stack pointer", kWrong},
                      {91, "no", kWrong},
                      {91, "none", kWrong},
+                     {91, "N", kWrong},  // "no" in one letter
+                     {91, "NV", kRight},
+                     {120, "RDY", kWrong, {}, "data bus"},  // the ready signal
+                     {120, "RD#", kRight, {}, "data bus"},
                      {131, "30", kWrong},
                      {131, "3", kWrong},
                      {131, "three-stage", kWrong},

@@ -123,3 +123,43 @@ TEST_F(FormLifecycle, InnerSizeFollowsTheOuterSizeOverTheWholeIntRange) {
     EXPECT_EQ(first.InnerHeight, c.InnerHeight);
   }
 }
+
+// The caption bar's share of the outer size: the window manager's for a sizable window, the
+// height the window was designed with for a fixed one (its controls stand where they were laid
+// out), none without a caption bar. MoveInside sizes the window around a given inside.
+TEST_F(FormLifecycle, TheInsideLeavesRoomForTheCaptionBarTheWindowHas) {
+  const int frame = 8 * 15, caption = platform.desktop().CaptionHeight() * 15;
+  struct Case {
+    const char* what;
+    ui::Border border;
+    std::string caption;
+    bool controlBox;
+    int captionTwips;
+  };
+  const Case cases[] = {
+      {"sizable", ui::Border::Sizable, "Title", true, caption},
+      {"fixed, as designed", ui::Border::FixedSingle, "Title", true, 18 * 15},
+      {"fixed dialog, a control box alone", ui::Border::FixedDialog, "", true, 18 * 15},
+      {"no caption, no control box", ui::Border::FixedSingle, "", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    first.BorderStyle = c.border;
+    first.Caption = c.caption;
+    first.ControlBox = c.controlBox;
+    EXPECT_EQ(first.HasCaptionBar(), c.captionTwips > 0);
+    first.Move(0, 0, 6000, 4500);
+    EXPECT_EQ(first.InnerWidth, 6000 - frame);
+    EXPECT_EQ(first.InnerHeight, 4500 - frame - c.captionTwips);
+    first.MoveInside(150, 300, 6700, 4800);
+    EXPECT_EQ(first.Left, 150);
+    EXPECT_EQ(first.Top, 300);
+    EXPECT_EQ(first.InnerWidth, 6700);
+    EXPECT_EQ(first.InnerHeight, 4800);
+    EXPECT_EQ(first.Height, 4800 + frame + c.captionTwips);
+  }
+  first.BorderStyle = ui::Border::None;
+  EXPECT_FALSE(first.HasCaptionBar());
+  first.MoveInside(0, 0, INT_MAX, INT_MAX);
+  EXPECT_EQ(first.InnerHeight, INT_MAX) << "no frame around a borderless window";
+}

@@ -25,10 +25,14 @@ TEST_F(PopupWindow, ShowsTheFileAtThePointer) {
   EXPECT_EQ(bk.PopFile, "pics/amp.jpg");
   EXPECT_TRUE(popup.Visible());
   EXPECT_FALSE(bk.Visible());
-  EXPECT_EQ((ui::Rect{popup.Left, popup.Top, popup.Width, popup.Height}),
-            (ui::Rect{1500, 750, 6700, 4800}));
+  // The browser's whole page shows: the inside is the browser's size, the thin border (4 px a
+  // side) around it, and no caption bar.
   EXPECT_EQ((ui::Rect{popup.Web2.Left, popup.Web2.Top, popup.Web2.Width, popup.Web2.Height}),
             (ui::Rect{0, 0, 6700, 4800}));
+  EXPECT_EQ(popup.InnerWidth, 6700);
+  EXPECT_EQ(popup.InnerHeight, 4800);
+  EXPECT_EQ((ui::Rect{popup.Left, popup.Top, popup.Width, popup.Height}),
+            (ui::Rect{1500, 750, 6700 + 120, 4800 + 120}));
   EXPECT_EQ(popup.Caption, "");
   EXPECT_FALSE(popup.ControlBox);
   EXPECT_EQ(popup.BorderStyle, ui::Border::FixedSingle);
