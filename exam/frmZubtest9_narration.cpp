@@ -6,6 +6,7 @@
 #include "exam/forms.h"
 #include "exam/frmWelcome.h"
 #include "exam/frmZubtest9.h"
+#include "exam/single_instance.h"
 #include "links/narration.h"
 #include "platform/services/services.h"
 
@@ -13,11 +14,6 @@ namespace exam {
 namespace {
 
 constexpr int kEscape = 27;
-
-// The application title by which the other exams find this one: the program's name in capitals.
-std::string ApplicationTitle() {
-  return forms::HasWelcome() ? "QUIZ" + forms::frmWelcome().ChNo : "QUIZ";
-}
 
 }  // namespace
 

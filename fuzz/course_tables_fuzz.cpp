@@ -93,7 +93,8 @@ void CheckListed(const std::vector<int>& listed, const TableColumn& pageFile) {
 }
 
 void CheckIndex(const std::vector<int>& rows, const TableColumn& indexWord, std::string_view text) {
-  const std::string prefix = viewer::Upper(viewer::TrimBlanks(platform::ToCodePage(text)));
+  const std::string prefix =
+      viewer::Upper(viewer::TrimBlanks(platform::ToCodePage(text, platform::kMissingInSearch)));
   int previous = 0;
   for (int row : rows) {
     Expect(row > previous && row < static_cast<int>(indexWord.size()),
@@ -144,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<int> pageNumber = viewer::NumberPages(t.PageFile);
   CheckPageNumbers(t.PageFile, pageNumber);
   const viewer::SearchTables search{t.PageFile, t.PageTitle, t.IndexWord, t.WordPages, pageNumber};
-  const std::string searchText = platform::ToCodePage(in[3]);
+  const std::string searchText = platform::ToCodePage(in[3], platform::kMissingInSearch);
   const auto found = viewer::SearchPages(search, in[3]);
   Expect(found.has_value() == !viewer::TrimBlanks(searchText).empty(),
          "a blank search does nothing");

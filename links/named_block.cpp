@@ -1,8 +1,5 @@
 #include "links/named_block.h"
 
-#include <algorithm>
-#include <atomic>
-
 namespace links {
 
 void NamedBlock::Open(const BlockSpec& block, const std::string& appTitle) {
@@ -16,47 +13,53 @@ void NamedBlock::Open(const BlockSpec& block, const std::string& appTitle) {
   if (!opened.View) box("Can't create map view");
   mapped_ = opened.Mapped;
   view_ = std::move(opened.View);
+  if (view_) block_ = block;
 }
 
-bool NamedBlock::Viewable() {
-  // A block cut short by another process is given up: touching the view past the object's end
-  // would kill the program. The next start opens the block afresh.
-  if (view_ && !view_->Intact()) view_.reset();
-  return view_ != nullptr;
+platform::SharedBlock* NamedBlock::Reopened() {
+  // Our hold is given up first: a block no one else holds is then made afresh, zeroed, and one
+  // the other program holds is made whole again by our joining it.
+  view_.reset();
+  platform::SharedBlockOpen opened =
+      platform::Current().sharedMemory().OpenOrCreate(block_->Name, block_->Size);
+  mapped_ = opened.Mapped;
+  view_ = std::move(opened.View);
+  return view_.get();
+}
+
+platform::SharedBlock* NamedBlock::View() {
+  // Only a block once opened is opened again (also when that failed last time); one that never
+  // opened stays without a view, as its boxes said.
+  if (block_ && (!view_ || !view_->Intact())) return Reopened();
+  return view_.get();
 }
 
 void NamedBlock::Write(std::span<const std::uint8_t> bytes) {
-  if (!Viewable()) return;
-  const std::size_t count = std::min(bytes.size(), view_->Size());
-  if (count == 0) return;
-  std::copy_n(bytes.begin(), count, view_->Data());
-  view_->Flush(count);
+  platform::SharedBlock* view = View();
+  if (!view || bytes.empty()) return;
+  // A cut between the check and the write: the block is opened again and written once more, so
+  // an exam's request is not lost to it.
+  if (!view->Write(0, bytes) && (view = Reopened())) view->Write(0, bytes);
 }
 
 std::vector<std::uint8_t> NamedBlock::Read() {
-  if (!Viewable()) return {};
-  return {view_->Data(), view_->Data() + view_->Size()};
+  platform::SharedBlock* view = View();
+  std::vector<std::uint8_t> bytes;
+  if (!view) return {};
+  if (view->Read(bytes)) return bytes;
+  if ((view = Reopened()) && view->Read(bytes)) return bytes;
+  return {};
 }
 
 bool NamedBlock::ClearMarkIfUnchanged(std::span<const std::uint8_t> copy) {
-  if (!Viewable()) return false;
-  std::uint8_t* data = view_->Data();
-  const std::size_t size = std::min(view_->Size(), copy.size());
-  if (size == 0) return false;
-  // The other program writes at any moment and nothing locks the block: byte 0 is swapped, not
-  // read then written, so a mark set in between is never lost.
-  std::atomic_ref<std::uint8_t> first(data[0]);
-  const std::uint8_t was = first.exchange(0);
-  view_->Flush(1);
-  if (was == copy[0] && std::equal(data + 1, data + size, copy.begin() + 1)) return true;
-  std::uint8_t cleared = 0;
-  if (was != 0 && first.compare_exchange_strong(cleared, was)) view_->Flush(1);
-  return false;
+  platform::SharedBlock* view = View();
+  return view && view->ClearFirstIfHolds(copy);
 }
 
 void NamedBlock::Release() {
   view_.reset();
   mapped_ = false;
+  block_.reset();
 }
 
 }  // namespace links

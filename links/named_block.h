@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@ inline constexpr BlockSpec kQuollEnd{"QuollEnd", 4};
 inline constexpr BlockSpec kQuollName{"QuollName", 255};
 
 // The mapping and its view, either absent after a failed open. Without a view, reads find
-// nothing and writes do nothing. A view whose block another process has cut short is dropped
-// at its next use.
+// nothing and writes do nothing. A block that another process has cut short is opened again,
+// quietly, at its next use: joined whole again while the other program holds it, made afresh
+// otherwise.
 class NamedBlock {
  public:
   NamedBlock() = default;
@@ -47,16 +49,20 @@ class NamedBlock {
   void Write(std::span<const std::uint8_t> bytes);
   // A copy of the whole block; empty without a view.
   std::vector<std::uint8_t> Read();
-  // Clears byte 0 and flushes that 1 byte. True when the block then still held `copy`. False
-  // when someone wrote in between (or without a view): byte 0 is put back, unless its writer
-  // already has, so the newer contents stay pending.
+  // Clears byte 0 and flushes that 1 byte when the block still holds `copy`, in one step with
+  // the check; true then. False when someone wrote in between (or without a view): nothing is
+  // cleared, so the newer contents stay pending.
   bool ClearMarkIfUnchanged(std::span<const std::uint8_t> copy);
 
   // Unmaps the view, then closes the mapping.
   void Release();
 
  private:
-  bool Viewable();
+  // The view, opened again first when its block was cut short; null without one. block_ is the
+  // block once it opened with a view.
+  platform::SharedBlock* View();
+  platform::SharedBlock* Reopened();
+  std::optional<BlockSpec> block_;
   bool mapped_ = false;
   std::unique_ptr<platform::SharedBlock> view_;
 };

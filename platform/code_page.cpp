@@ -35,12 +35,13 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-std::string ToCodePage(std::string_view text) {
+std::string ToCodePage(std::string_view text, char missing) {
   if (!IsUtf8(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    out += static_cast<char>(ByteOf(*NextUtf8(text, at)).value_or(0));
+    out += static_cast<char>(
+        ByteOf(*NextUtf8(text, at)).value_or(static_cast<unsigned char>(missing)));
   }
   return out;
 }

@@ -32,9 +32,14 @@ inline char UpperCodePage(char c) {
 }
 
 // Text of the forms in the code page: well-formed UTF-8 is converted character by character, a
-// character the code page lacks becoming NUL, which no course text holds; text that is not
-// well-formed UTF-8 is taken to be in the code page already and comes back unchanged.
-std::string ToCodePage(std::string_view text);
+// character the code page lacks becoming `missing`; text that is not well-formed UTF-8 is taken
+// to be in the code page already and comes back unchanged.
+std::string ToCodePage(std::string_view text, char missing);
+
+// What a character the code page lacks becomes: in a file, a question mark; in a search, NUL,
+// which no course text holds, so that it matches nothing.
+inline constexpr char kMissingInFile = '?';
+inline constexpr char kMissingInSearch = '\0';
 
 // The characters of code-page text, in UTF-8 (the five bytes the code page leaves unassigned
 // stand for the control characters of the same number).

@@ -69,8 +69,9 @@ void frmBK::RecordTargets() {
 void frmBK::LogPage() {
   // The browser's address is UTF-8; the history is read against the course tables, so it is
   // kept in their code page.
-  platform::Current().files().Append(DataDir + "history.bk",
-                                     "\"" + platform::ToCodePage(CurPage) + "\"\r\n");
+  platform::Current().files().Append(
+      DataDir + "history.bk",
+      "\"" + platform::ToCodePage(CurPage, platform::kMissingInFile) + "\"\r\n");
 }
 
 void frmBK::OpenSizedPage(const std::string& stem) {

@@ -1,6 +1,7 @@
 // The course window's controls and its start-up: content base, folders, blocks, the split
 // between a first and a second instance, and the first instance's contents page and poll.
 #include "platform/services/services.h"
+#include "platform/single_instance.h"
 #include "viewer/content_base.h"
 #include "viewer/forms.h"
 #include "viewer/frmBK.h"
@@ -125,7 +126,7 @@ void frmBK::Form_Load() {
   links::WriteEndFlag(Blocks.QuollEnd, EndValue);
 
   CommandLineText = process.CommandLine();
-  if (process.AnotherInstanceRunning()) {
+  if (platform::AnotherCopyRuns("Vandor")) {
     HandOff(*this);
     return;
   }

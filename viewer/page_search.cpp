@@ -142,7 +142,7 @@ bool WordMatches(std::string_view indexWord, std::string_view upperSearchWord) {
 
 std::optional<std::vector<int>> SearchPages(const SearchTables& tables, std::string_view text) {
   // Typed text is compared in the tables' own code page.
-  const std::string inCodePage = platform::ToCodePage(text);
+  const std::string inCodePage = platform::ToCodePage(text, platform::kMissingInSearch);
   std::string_view q = TrimBlanks(inCodePage);
   if (q.empty()) return std::nullopt;
   auto [w1, w2] = SearchWords(q);
@@ -151,7 +151,7 @@ std::optional<std::vector<int>> SearchPages(const SearchTables& tables, std::str
 }
 
 std::vector<int> FilterWords(const TableColumn& indexWord, std::string_view text) {
-  const std::string p = Upper(TrimBlanks(platform::ToCodePage(text)));
+  const std::string p = Upper(TrimBlanks(platform::ToCodePage(text, platform::kMissingInSearch)));
   std::vector<int> rows;
   const int count = RowsOf(indexWord);
   for (int i = 1; i <= count; ++i)

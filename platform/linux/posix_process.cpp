@@ -91,6 +91,10 @@ bool PosixProcess::TakeLock() {
   return true;
 }
 
+bool PosixProcess::InstanceLockPlaced() {
+  return lockFd_ >= 0 || !LockPath(std::filesystem::path(ExecutablePath()).filename()).empty();
+}
+
 bool PosixProcess::AnotherInstanceRunning() {
   if (lockFd_ >= 0) return false;
   // The holder may have ended since: try again. A lock that cannot even be opened tells nothing.

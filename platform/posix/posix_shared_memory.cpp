@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -17,6 +18,7 @@ namespace {
 // Lock bytes of the object (advisory, so they do not touch its contents).
 constexpr off_t kGateByte = 0;    // exclusive, briefly, around the decision to zero or remove
 constexpr off_t kHolderByte = 1;  // shared by every holder for as long as it holds the block
+constexpr off_t kAccessByte = 2;  // around each copy in or out of the block
 
 // A name removed between our open and our turn at the gate makes us open again; a handful of
 // attempts is plenty unless something outside keeps removing it.
@@ -98,26 +100,82 @@ void Leave(int fd, const BlockPlace& place) {
   }
 }
 
+// The block's bytes are copied with pread and pwrite, never through a mapping: memory of a
+// mapping past the object's end faults (SIGBUS) when touched, and another process of the user
+// may cut the object short between any check and the touch. A read of a cut object comes back
+// short instead.
+bool ReadAt(int fd, std::uint8_t* bytes, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = pread(fd, bytes + done, count - done, static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+bool WriteAt(int fd, std::size_t offset, const std::uint8_t* bytes, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t put = pwrite(fd, bytes + done, count - done, static_cast<off_t>(offset + done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// The access byte, held for the few microseconds of one copy: shared by readers, exclusive for
+// a writer, so a reader never sees half a write and a compare-and-clear is one step.
+class AccessLock {
+ public:
+  AccessLock(int fd, short type) : fd_(fd), held_(LockWithin(fd, type, kAccessByte)) {}
+  AccessLock(const AccessLock&) = delete;
+  AccessLock& operator=(const AccessLock&) = delete;
+  ~AccessLock() {
+    if (held_) TryLock(fd_, F_UNLCK, kAccessByte);
+  }
+  bool Held() const { return held_; }
+
+ private:
+  int fd_;
+  bool held_;
+};
+
 class PosixSharedBlock : public SharedBlock {
  public:
-  PosixSharedBlock(int fd, BlockPlace place, std::uint8_t* data, std::size_t size)
-      : fd_(fd), place_(std::move(place)), data_(data), size_(size) {}
+  PosixSharedBlock(int fd, BlockPlace place, std::size_t size)
+      : fd_(fd), place_(std::move(place)), size_(size) {}
   PosixSharedBlock(const PosixSharedBlock&) = delete;
   PosixSharedBlock& operator=(const PosixSharedBlock&) = delete;
-  ~PosixSharedBlock() override {
-    munmap(data_, size_);
-    Leave(fd_, place_);
+  ~PosixSharedBlock() override { Leave(fd_, place_); }
+
+  std::size_t Size() const override { return size_; }
+
+  bool Read(std::vector<std::uint8_t>& bytes) override {
+    bytes.assign(size_, 0);
+    const AccessLock lock(fd_, F_RDLCK);
+    return lock.Held() && ReadAt(fd_, bytes.data(), size_);
   }
 
-  std::uint8_t* Data() override { return data_; }
-  std::size_t Size() const override { return size_; }
-  void Flush(std::size_t bytes) override {
-    if (bytes > size_) bytes = size_;
-    // Every holder maps the same pages, so a write is seen at once; the flush only hands the
-    // bytes to the system, without waiting on a disk where the runtime folder has one.
-    if (bytes > 0) msync(data_, bytes, MS_ASYNC);
+  bool Write(std::size_t offset, std::span<const std::uint8_t> bytes) override {
+    const std::size_t count = offset < size_ ? std::min(bytes.size(), size_ - offset) : 0;
+    const AccessLock lock(fd_, F_WRLCK);
+    // A write into an object cut to nothing lengthens it only as far as the bytes written.
+    return lock.Held() && WriteAt(fd_, offset, bytes.data(), count) && Intact();
   }
-  // Memory of the mapping past the object's end faults (SIGBUS) when touched.
+
+  bool ClearFirstIfHolds(std::span<const std::uint8_t> expected) override {
+    std::vector<std::uint8_t> now(size_);
+    const AccessLock lock(fd_, F_WRLCK);
+    if (!lock.Held() || !ReadAt(fd_, now.data(), size_)) return false;
+    if (expected.size() != size_ || !std::equal(now.begin(), now.end(), expected.begin()))
+      return false;
+    const std::uint8_t zero = 0;
+    return WriteAt(fd_, 0, &zero, 1);
+  }
+
   bool Intact() override {
     struct stat st {};
     return fstat(fd_, &st) == 0 && st.st_size >= static_cast<off_t>(size_);
@@ -126,7 +184,6 @@ class PosixSharedBlock : public SharedBlock {
  private:
   int fd_;
   BlockPlace place_;
-  std::uint8_t* data_;
   std::size_t size_;
 };
 
@@ -186,14 +243,8 @@ SharedBlockOpen PosixSharedMemory::OpenOrCreate(const std::string& name, std::si
     return result;
   }
   result.Mapped = true;
-  void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  if (data == MAP_FAILED) {
-    LeaveAtGate(fd, place);
-    return result;
-  }
   TryLock(fd, F_UNLCK, kGateByte);
-  result.View = std::make_unique<PosixSharedBlock>(fd, std::move(place),
-                                                   static_cast<std::uint8_t*>(data), size);
+  result.View = std::make_unique<PosixSharedBlock>(fd, std::move(place), size);
   return result;
 }
 

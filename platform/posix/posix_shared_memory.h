@@ -1,5 +1,8 @@
-// Named blocks of this user: a file per block in the user's runtime folder, mapped whole; where
-// there is no runtime folder of the user's own, a POSIX shared-memory object per block and user.
+// Named blocks of this user: a file per block in the user's runtime folder; where there is no
+// runtime folder of the user's own, a POSIX shared-memory object per block and user. The bytes
+// are copied in and out with pread and pwrite under a lock, not mapped: another process of the
+// user can cut the object short at any moment, and touching a mapping past its end would kill
+// the program.
 //
 // Every holder keeps a shared lock on the object's holder byte for as long as it holds the
 // block. Opening and leaving decide under the exclusive gate byte: an opener that finds no other

@@ -12,8 +12,13 @@ bool IsPrivateFolder(const std::string& path);
 // $XDG_RUNTIME_DIR when it is a private folder; "" otherwise.
 std::string RuntimeFolder();
 
-// The runtime folder; without one, "vandor" in the cache folder under the user's home, made
-// (mode 0700) when missing; "" when neither is private.
+// The runtime folder; without one, PrivateFolderBeside(the user's home, "/tmp").
 std::string PrivateFolder();
+
+// "vandor" in the cache folder under home, made (mode 0700) when missing, where the home and
+// cache folders are private; else "vandor-" + uid in the shared temporary folder, made for the
+// purpose (mode 0700), when it is this user's own folder and not a link. "" when none of them
+// is private.
+std::string PrivateFolderBeside(const std::string& home, const std::string& temporary);
 
 }  // namespace platform::posix

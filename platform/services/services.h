@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/ui/types.h"
 
@@ -101,6 +103,9 @@ class Process {
   virtual std::string ProgramFolder() = 0;
   // Is another copy of this same program running (for this user)?
   virtual bool AnotherInstanceRunning() = 0;
+  // False when the answer above means nothing: there is no place for the instance lock that
+  // only this user can write.
+  virtual bool InstanceLockPlaced() = 0;
   // Starts a program by path, or by bare name through PATH, with the environment this process
   // was started with and its output kept out of this one's. Nothing when it cannot be started.
   virtual std::optional<ChildProgram> Start(const std::string& program, WindowStyle style) = 0;
@@ -209,15 +214,22 @@ class MediaPlayer {
   virtual std::string UiMode() = 0;
 };
 
-// A named block of memory shared between processes of this user.
+// A named block shared between processes of this user. It is only ever copied in and out whole
+// or from its start, one holder at a time, so another process that cuts the object short at any
+// moment makes an access fail and never faults the program.
 class SharedBlock {
  public:
   virtual ~SharedBlock() = default;
-  virtual std::uint8_t* Data() = 0;
   virtual std::size_t Size() const = 0;
-  virtual void Flush(std::size_t bytes) = 0;
-  // False once another process has made the object shorter than the block: the view must not
-  // be touched any more.
+  // Copies the whole block into bytes (Size() of them). False when the object is cut short.
+  virtual bool Read(std::vector<std::uint8_t>& bytes) = 0;
+  // Writes bytes from offset on (as far as the block goes), for every holder to see at once.
+  // False when the object is not whole afterwards.
+  virtual bool Write(std::size_t offset, std::span<const std::uint8_t> bytes) = 0;
+  // Clears byte 0 in the same step as it finds the block still holding expected (Size() bytes);
+  // true when it did. Writers wait for it, so nothing written in between is lost.
+  virtual bool ClearFirstIfHolds(std::span<const std::uint8_t> expected) = 0;
+  // False once another process has made the object shorter than the block.
   virtual bool Intact() = 0;
 };
 

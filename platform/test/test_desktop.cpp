@@ -72,6 +72,7 @@ std::string TestProcess::Env(const std::string& name) {
 
 std::string TestProcess::ProgramFolder() { return p_.ProgramDir; }
 bool TestProcess::AnotherInstanceRunning() { return p_.OtherInstance; }
+bool TestProcess::InstanceLockPlaced() { return !p_.NoInstanceLock; }
 
 std::optional<ChildProgram> TestProcess::Start(const std::string& program, WindowStyle style) {
   if (!p_.Startable.contains("*") && !p_.Startable.contains(program)) return std::nullopt;

@@ -94,6 +94,7 @@ class TestPlatform : public Platform {
   std::map<std::string, std::string> Environment;
   std::string ProgramDir = "/opt/test/bin";
   bool OtherInstance = false;
+  bool NoInstanceLock = false;      // no private place for the instance lock
   std::set<std::string> Startable;  // programs Start succeeds for ("*" = all)
   std::vector<StartedProgram> Started;
   // Shown windows of started programs, by process id: their titles. Each start shows one, titled

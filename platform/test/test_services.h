@@ -89,6 +89,7 @@ class TestProcess : public Process {
   std::string Env(const std::string& name) override;
   std::string ProgramFolder() override;
   bool AnotherInstanceRunning() override;
+  bool InstanceLockPlaced() override;
   std::optional<ChildProgram> Start(const std::string& program, WindowStyle style) override;
   [[noreturn]] void End(int code) override;
   bool Ended() override;

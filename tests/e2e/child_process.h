@@ -23,6 +23,11 @@ class ChildProcess {
   void Drain(int timeoutMs);
   // Waits for the exit; the exit code, or -1 when it did not end in time (or was killed).
   int WaitExit(int timeoutMs);
+  // Has it ended, by an exit or a signal?
+  bool Exited() {
+    WaitExit(0);
+    return exited_;
+  }
   pid_t Pid() const { return pid_; }
 
  private:

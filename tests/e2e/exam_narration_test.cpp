@@ -9,6 +9,7 @@
 
 #include "links/request_text.h"
 #include "quiz_screen.h"
+#include "tests/support/block_bytes.h"
 #include "viewer_run.h"
 
 namespace e2e {
@@ -39,24 +40,26 @@ class ExamNarration : public ::testing::Test {
   // The request standing in the block, pending or taken (byte 0 read as the "v" it was).
   std::string Written() {
     links::RequestBytes bytes;
-    std::copy_n(bkwav.View->Data(), bytes.size(), bytes.begin());
+    const std::vector<std::uint8_t> block = test_support::BytesOf(*bkwav.View);
+    std::copy_n(block.begin(), bytes.size(), bytes.begin());
     if (bytes[0] == 0) bytes[0] = 'v';
     return links::DecodeRequestText(bytes);
   }
   // For failure messages: what the block holds.
   std::string Holds() {
-    return (bkwav.View->Data()[0] == 0 ? "taken \"" : "pending \"") + Written().substr(1) + "\"";
+    const bool taken = test_support::BytesOf(*bkwav.View)[0] == 0;
+    return (taken ? "taken \"" : "pending \"") + Written().substr(1) + "\"";
   }
   // The block as the viewer leaves it once it took this request: byte 0 cleared, the rest as
   // the exam wrote it.
   bool Taken(const std::string& request) {
     const auto written = links::EncodeRequestText(request);
-    return bkwav.View->Data()[0] == 0 &&
-           std::equal(written.begin() + 1, written.end(), bkwav.View->Data() + 1);
+    const std::vector<std::uint8_t> block = test_support::BytesOf(*bkwav.View);
+    return block[0] == 0 && std::equal(written.begin() + 1, written.end(), block.begin() + 1);
   }
 
   // Zeroes the block (nothing pending), so that what stands in it later was written later.
-  void Forget() { std::fill_n(bkwav.View->Data(), 255, 0); }
+  void Forget() { bkwav.View->Write(0, std::vector<std::uint8_t>(255, 0)); }
 
   // Hint on the question on screen; the request it wrote, "" when none came. A window still busy
   // with its first drawing may miss a click, so Hint is pressed again a few times; each press
@@ -110,8 +113,7 @@ TEST_F(ExamNarration, HintPlaysTheSectionsClipAndTheMarkersExitStopsIt) {
 
   // The viewer lives on and plays the next request; the stop itself fetched nothing.
   const auto next = links::EncodeRequestText("v2302");
-  std::copy(next.begin(), next.end(), bkwav.View->Data());
-  bkwav.View->Flush(next.size());
+  bkwav.View->Write(0, next);
   EXPECT_TRUE(WaitUntil([&] { return Taken("v2302"); }, 5000)) << Holds();
   EXPECT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("c23/v2302.wav", mark) > 0; }, 15000))
       << ViewerRun::LogSince(mark);

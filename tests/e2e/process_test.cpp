@@ -82,6 +82,27 @@ TEST(ProcessTest, WithoutARuntimeFolderTheLockIsWhereNoOtherUserCanPlantIt) {
   unlink(planted.c_str());
 }
 
+// Without a runtime folder and with a home the group may write, the lock lies in a folder made
+// for it in the shared temporary folder, and copies of the program still see each other.
+TEST(ProcessTest, WithoutARuntimeFolderOrAPrivateHomeCopiesStillSeeEachOther) {
+  TempFolder home;
+  chmod(home.Path().c_str(), 0770);
+  const std::vector<std::string> command = {
+      "env", "-u", "XDG_RUNTIME_DIR", "HOME=" + home.Path(), E2E_APP, "instance"};
+  ChildProcess first(command);
+  ASSERT_EQ(first.WaitFor("another", 20000), "another 0");
+  {
+    ChildProcess second(command);
+    EXPECT_EQ(second.WaitFor("another", 20000), "another 1");
+  }
+  const std::string folder = "/tmp/vandor-" + std::to_string(geteuid());
+  struct stat st {};
+  ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_FALSE(std::filesystem::exists(home.Path() + "/.cache/vandor"));
+}
+
 TEST(ProcessTest, StartsProgramsByPathOrNameAndFailsForMissingOnes) {
   PosixProcess process({"a", "b"});
   EXPECT_EQ(process.CommandLine(), "a b");

@@ -8,6 +8,7 @@
 
 #include "platform/posix/posix_shared_memory.h"
 #include "quiz_screen.h"
+#include "tests/support/block_bytes.h"
 
 namespace e2e {
 namespace {
@@ -19,7 +20,7 @@ constexpr int kReportColumn = 8, kAnswerColumn = 12 * kReportColumn;
 // the exam writes it. A viewer elsewhere may have taken the request (byte 0 set to 0): that
 // counts as the same request.
 std::string RequestIn(platform::SharedBlock& block) {
-  const std::uint8_t* b = block.Data();
+  const std::vector<std::uint8_t> b = test_support::BytesOf(block);
   if (b[254] != ' ') return "";
   std::string text;
   for (int i = 0; i < 254; i += 2) {
@@ -172,7 +173,8 @@ TEST_F(Quiz, ExitYesShowsTheReportAndEscYesAtTheMarkerEnds) {
   EXPECT_EQ(DarkPixels(60, line(3), 440, kReportLine), 0) << "no third line";
   EXPECT_NE(Crossed(kWgLeft, 1), Crossed(kRtLeft, 1)) << "question 1: one mark, right or wrong";
   EXPECT_TRUE(Crossed(kWgLeft, 2) && !Crossed(kRtLeft, 2)) << "question 2 is not done: wrong";
-  std::fill_n(bkwav.View->Data(), 255, 0);  // whatever the answering sent before
+  const std::vector<std::uint8_t> zeros(255, 0);
+  bkwav.View->Write(0, zeros);  // whatever the answering sent before
 
   Keys(960, 700, "Escape");
   ASSERT_TRUE(WaitUntil([] { return VisibleWindows(kTitle) == 1; }, 10000)) << "the exit question";

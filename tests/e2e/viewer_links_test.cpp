@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/posix/posix_shared_memory.h"
+#include "tests/support/block_bytes.h"
 #include "viewer_run.h"
 #include "x_screen.h"
 
@@ -24,8 +25,8 @@ void CloseLabPrograms(const std::string& runtime) {
   platform::posix::PosixSharedMemory memory(runtime);
   auto block = memory.OpenOrCreate("QuollEnd", 4);
   if (!block.View) return;
-  block.View->Data()[0] = 1;
-  block.View->Flush(4);
+  const std::uint8_t one[] = {1, 0, 0, 0};
+  block.View->Write(0, one);
   WaitUntil([] { return Shell("xdotool search --name '^Quollsim$' >/dev/null 2>&1") != 0; }, 3000);
 }
 
@@ -245,14 +246,14 @@ TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
     ASSERT_TRUE(block.View);
     // The request as UTF-16LE, blank-padded over the block.
     const std::string request = "v2301";
-    std::uint8_t* bytes = block.View->Data();
+    std::uint8_t bytes[255];
     for (std::size_t i = 0; i < 255; ++i)
       bytes[i] = i % 2 ? 0 : (i / 2 < request.size() ? request[i / 2] : ' ');
-    block.View->Flush(255);
+    block.View->Write(0, bytes);
     // About two seconds: the next poll within one, then the player's start (slower on a
     // loaded machine).
     EXPECT_TRUE(WaitUntil(fetched, 5000));
-    EXPECT_EQ(block.View->Data()[0], 0) << "the request is taken";
+    EXPECT_EQ(test_support::BytesOf(*block.View)[0], 0) << "the request is taken";
   }
 }
 

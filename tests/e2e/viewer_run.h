@@ -17,6 +17,7 @@
 #include "links/request_text.h"
 #include "platform/posix/posix_shared_memory.h"
 #include "polling.h"
+#include "tests/support/block_bytes.h"
 #include "x_screen.h"
 
 namespace e2e {
@@ -126,7 +127,7 @@ class ViewerRun {
     return WaitUntil([&] { return History().find("\"" + page + "\"\r\n") != std::string::npos; },
                      timeoutMs);
   }
-  bool Running() { return viewer && viewer->WaitExit(0) == -1; }
+  bool Running() { return viewer && !viewer->Exited(); }
 
   fs::path appData;
   std::unique_ptr<ChildProcess> viewer;
@@ -137,8 +138,7 @@ inline std::string HandedPath(const std::string& runtime) {
   platform::posix::PosixSharedMemory memory(runtime);
   auto block = memory.OpenOrCreate("QuollName", 255);
   if (!block.View) return "";
-  const auto* bytes = reinterpret_cast<const char*>(block.View->Data());
-  return std::string(bytes, strnlen(bytes, 255));
+  return test_support::TextOf(*block.View);
 }
 
 // BKwav as an exam program started with the runtime folder holds it.
@@ -150,10 +150,9 @@ class ExamSide {
   // The exam's write: the request, blank-padded, all 255 bytes, flushed.
   void Send(const std::string& request) {
     const auto bytes = links::EncodeRequestText(request);
-    std::copy(bytes.begin(), bytes.end(), block_.View->Data());
-    block_.View->Flush(bytes.size());
+    block_.View->Write(0, bytes);
   }
-  bool Pending() const { return block_.View->Data()[0] != 0; }
+  bool Pending() const { return test_support::BytesOf(*block_.View)[0] != 0; }
 
  private:
   platform::SharedBlockOpen block_;

@@ -367,8 +367,8 @@ TEST_F(WindowManager, TheBadgeStaysAboveALabProgramActivatedAfterItWithoutTaking
   platform::posix::PosixSharedMemory memory;
   auto end = memory.OpenOrCreate("QuollEnd", 4);
   if (end.View) {
-    end.View->Data()[0] = 1;  // the lab stand-in closes
-    end.View->Flush(4);
+    const std::uint8_t one[] = {1, 0, 0, 0};  // the lab stand-in closes
+    end.View->Write(0, one);
   }
   WaitUntil([] { return WindowTitled("Quollsim") == 0; }, 3000);
 }

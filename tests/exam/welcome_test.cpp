@@ -76,6 +76,17 @@ TEST(SetUpDialog, AnotherCopyRunningEndsAtOnceWithoutAWindow) {
   EXPECT_TRUE(f.platform.Boxes.empty());
 }
 
+TEST(SetUpDialog, WithoutAPlaceForTheInstanceLockItSaysSoAndEnds) {
+  ExamFixture f;
+  f.platform.NoInstanceLock = true;
+  EXPECT_THROW(f.welcome.Show(), platform::ProcessEnded);
+  EXPECT_TRUE(f.platform.HasEnded);
+  ASSERT_EQ(f.platform.Boxes.size(), 1u);
+  EXPECT_NE(f.platform.Boxes[0].Request.Prompt.find("XDG_RUNTIME_DIR"), std::string::npos);
+  EXPECT_EQ(f.platform.Boxes[0].Request.Title.rfind("QUIZ", 0), 0u);
+  EXPECT_TRUE(f.platform.Closed.empty()) << "no other module's exam is closed";
+}
+
 TEST(SetUpDialog, OkTakesBothEntriesHidesTheDialogAndStartsTheExam) {
   ExamFixture f;
   f.welcome.Show();

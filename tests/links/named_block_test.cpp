@@ -36,15 +36,21 @@ class RecordingPlatform : public TestPlatform {
                   RecordingPlatform& p)
         : inner_(std::move(inner)), name_(std::move(name)), p_(p) {}
     ~RecordedBlock() override { p_.Log.push_back("release " + name_); }
-    std::uint8_t* Data() override { return inner_->Data(); }
     std::size_t Size() const override { return inner_->Size(); }
     bool Intact() override { return inner_->Intact(); }
-    void Flush(std::size_t bytes) override {
-      inner_->Flush(bytes);
-      if (auto hook = std::exchange(p_.OnNextFlush, nullptr)) hook();
+    bool Read(std::vector<std::uint8_t>& bytes) override { return inner_->Read(bytes); }
+    bool Write(std::size_t offset, std::span<const std::uint8_t> bytes) override {
+      return Flushed(inner_->Write(offset, bytes));
+    }
+    bool ClearFirstIfHolds(std::span<const std::uint8_t> expected) override {
+      return Flushed(inner_->ClearFirstIfHolds(expected));
     }
 
    private:
+    bool Flushed(bool result) {
+      if (auto hook = std::exchange(p_.OnNextFlush, nullptr)) hook();
+      return result;
+    }
     std::unique_ptr<platform::SharedBlock> inner_;
     std::string name_;
     RecordingPlatform& p_;
@@ -249,8 +255,7 @@ TEST_F(Blocks, ARequestWrittenDuringATakeIsNeitherLostNorPlayedTwice) {
       {"undisturbed", "v2302", "", Landing::None, "v2302", std::nullopt},
       {"newer between copy and clear", "v2302", "v2405", Landing::BetweenCopyAndClear, std::nullopt,
        "v2405"},
-      {"newer right after clear", "v2302", "v2405", Landing::RightAfterClear, std::nullopt,
-       "v2405"},
+      {"newer right after clear", "v2302", "v2405", Landing::RightAfterClear, "v2302", "v2405"},
       {"same again between copy and clear", "v0000", "v0000", Landing::BetweenCopyAndClear, "v0000",
        std::nullopt},
   };
@@ -279,7 +284,7 @@ TEST_F(Blocks, ARequestWrittenDuringATakeIsNeitherLostNorPlayedTwice) {
   }
 }
 
-TEST_F(Blocks, AStaleTakeRestoresOnlyTheMarkItCleared) {
+TEST_F(Blocks, AStaleTakeClearsNothing) {
   links::NamedBlock exam, viewer;
   exam.Open(links::kBKwav, "QUIZ23");
   viewer.Open(links::kBKwav, "Vandor");
@@ -289,9 +294,42 @@ TEST_F(Blocks, AStaleTakeRestoresOnlyTheMarkItCleared) {
   platform.Flushes.clear();
 
   EXPECT_FALSE(viewer.ClearMarkIfUnchanged(copy));
-  // Cleared and flushed, then put back and flushed: one byte each time, the rest untouched.
-  EXPECT_EQ(platform.Flushes, (std::vector<Flush>{{"BKwav", 1}, {"BKwav", 1}}));
+  EXPECT_TRUE(platform.Flushes.empty());
   EXPECT_EQ(Bytes("BKwav"), RequestBlock("v2405"));
+}
+
+// Another process cuts the block short; whichever program uses it next opens it again, quietly,
+// and the narration goes on.
+TEST_F(Blocks, ABlockCutShortIsOpenedAgainAtItsNextUse) {
+  struct Case {
+    const char* name;
+    std::size_t length;  // what the block is cut to
+    bool viewerFirst;    // the viewer's poll comes before the exam's next write
+    std::optional<std::string> firstTake;
+  } cases[] = {
+      {"to nothing, the exam writes next", 0, false, std::nullopt},
+      {"to nothing, the viewer polls next", 0, true, std::nullopt},
+      {"by a byte, the viewer polls next", 254, true, "v2302"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.Blocks.clear();
+    links::NamedBlock exam, viewer;
+    exam.Open(links::kBKwav, "QUIZ23");
+    viewer.Open(links::kBKwav, "Vandor");
+    links::SendToViewer(exam, "v2302");
+    Bytes("BKwav").resize(c.length);
+    platform.Log.clear();
+
+    if (c.viewerFirst) {
+      EXPECT_EQ(links::TakeRequest(viewer), c.firstTake);
+    }
+    links::SendToViewer(exam, "v2405");
+    EXPECT_EQ(links::TakeRequest(viewer), "v2405");
+    EXPECT_EQ(platform.Log, (std::vector<std::string>{"release BKwav", "open BKwav 255"}));
+    EXPECT_TRUE(exam.HasView() && viewer.HasView());
+  }
+  EXPECT_TRUE(platform.Boxes.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
+#include <optional>
 #include <string>
 
 #include "links/narration.h"
@@ -59,28 +60,48 @@ TEST_F(NarrationAcrossProcesses, ViewerStartedLaterTakesTheExamsRequest) {
   EXPECT_TRUE(platform_.Boxes.empty());
 }
 
-// Another process of the user cuts BKwav short while the viewer holds it: the viewer's next poll
-// finds no view instead of dying of SIGBUS, and leaves the block to be opened afresh.
-TEST_F(NarrationAcrossProcesses, ABlockCutShortByAnotherProcessIsGivenUpUntouched) {
-  links::NamedBlock viewer;
-  viewer.Open(bkwav_, "Vandor");
-  ASSERT_TRUE(viewer.HasView());
-  links::SendToViewer(viewer, "v2302");
-  Child cutter([&] {
-    const int fd = links_test::OpenPlace(place_, O_RDWR);
-    return fd >= 0 && ftruncate(fd, 0) == 0 ? 0 : 1;
-  });
-  ASSERT_EQ(cutter.Wait(), 0);
+// Another process of the user cuts BKwav to nothing while the programs hold it: the next use
+// opens it again without a word and requests go through as before, whether the exam holds it
+// too (it is joined whole again) or the viewer alone (it is made afresh).
+TEST_F(NarrationAcrossProcesses, ABlockCutShortIsOpenedAgainAndWorksOn) {
+  for (const bool examHolds : {false, true}) {
+    SCOPED_TRACE(examHolds ? "the exam holds it too" : "the viewer alone holds it");
+    Signal held, go, sent;
+    std::optional<Child> exam;
+    // Forked before the viewer opens, so that it shares none of the viewer's open objects.
+    if (examHolds) {
+      exam.emplace([&] {
+        links::NamedBlock link;
+        link.Open(bkwav_, "QUIZ23");
+        held.Fire();
+        if (!go.Await()) return 1;
+        links::SendToViewer(link, "v2303");
+        sent.Fire();
+        return link.HasView() && platform_.Boxes.empty() ? 0 : 2;
+      });
+      ASSERT_TRUE(held.Await());
+    }
+    links::NamedBlock viewer;
+    viewer.Open(bkwav_, "Vandor");
+    links::SendToViewer(viewer, "v2302");
+    Child cutter([&] {
+      const int fd = links_test::OpenPlace(place_, O_RDWR);
+      return fd >= 0 && ftruncate(fd, 0) == 0 ? 0 : 1;
+    });
+    ASSERT_EQ(cutter.Wait(), 0);
 
-  EXPECT_EQ(links::TakeRequest(viewer), std::nullopt);
-  EXPECT_FALSE(viewer.HasView());
-  links::SendToViewer(viewer, "v2303");  // a write finds nothing to write to either
-  EXPECT_TRUE(platform_.Boxes.empty());
-
-  links::NamedBlock next;  // the next start
-  next.Open(bkwav_, "Vandor");
-  ASSERT_TRUE(next.HasView());
-  EXPECT_EQ(links::TakeRequest(next), std::nullopt) << "a fresh, zeroed block";
+    EXPECT_EQ(links::TakeRequest(viewer), std::nullopt) << "what the cut took is gone";
+    EXPECT_TRUE(viewer.HasView());
+    if (exam) {
+      go.Fire();
+      ASSERT_TRUE(sent.Await());
+      EXPECT_EQ(exam->Wait(), 0);
+    } else {
+      links::SendToViewer(viewer, "v2303");
+    }
+    EXPECT_EQ(links::TakeRequest(viewer), "v2303");
+    EXPECT_TRUE(platform_.Boxes.empty());
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "tests/links/block_places.h"
 #include "tests/links/processes.h"
+#include "tests/support/block_bytes.h"
 
 namespace {
 
@@ -53,17 +54,17 @@ class PosixSharedMemoryTest : public ::testing::TestWithParam<Where> {
   SharedBlockOpen Open() { return memory_.OpenOrCreate(name_, kSize); }
 
   static void Put(SharedBlockOpen& block, std::size_t offset, const std::string& text) {
-    std::memcpy(block.View->Data() + offset, text.data(), text.size());
-    block.View->Flush(offset + text.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    block.View->Write(offset, {bytes, text.size()});
   }
   static std::string Get(SharedBlockOpen& block, std::size_t offset, std::size_t count) {
-    return std::string(reinterpret_cast<const char*>(block.View->Data()) + offset, count);
+    const std::vector<std::uint8_t> bytes = test_support::BytesOf(*block.View);
+    return std::string(bytes.begin(), bytes.end()).substr(offset, count);
   }
   static bool AllZero(SharedBlockOpen& block) {
-    for (std::size_t i = 0; i < block.View->Size(); ++i) {
-      if (block.View->Data()[i] != 0) return false;
-    }
-    return true;
+    std::vector<std::uint8_t> bytes;
+    return block.View->Read(bytes) &&
+           std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
   }
   // The object as it stands under the name, without joining as a holder; "" when absent.
   std::string Peek() {
@@ -104,7 +105,7 @@ TEST(BlockPlace, AFileInTheRuntimeFolderElseAPosixNamePerUser) {
   EXPECT_FALSE(PlaceOfBlock("", "BKwav").IsFile);
 }
 
-TEST_P(PosixSharedMemoryTest, NewBlockIsZeroedPrivateAndMappedWhole) {
+TEST_P(PosixSharedMemoryTest, NewBlockIsZeroedPrivateAndWhole) {
   auto block = Open();
   ASSERT_TRUE(block.Mapped);
   ASSERT_NE(block.View, nullptr);
@@ -338,9 +339,8 @@ TEST_P(PosixSharedMemoryTest, AGateHeldForEverDelaysAnOpenerOnlySoLong) {
   EXPECT_EQ(stuck.Wait(), 0);
 }
 
-// Another process of the user cuts the object short: the view says so, before anyone touches
-// memory past the object's end (which kills the process with SIGBUS). A later joiner makes the
-// block whole again.
+// Another process of the user cuts the object short: the view says so, and a later joiner makes
+// the block whole again.
 TEST_P(PosixSharedMemoryTest, AnObjectCutShortByAnotherProcessIsNoLongerIntact) {
   auto block = Open();
   ASSERT_NE(block.View, nullptr);
@@ -356,6 +356,47 @@ TEST_P(PosixSharedMemoryTest, AnObjectCutShortByAnotherProcessIsNoLongerIntact) 
   ASSERT_NE(joiner.View, nullptr);
   EXPECT_TRUE(joiner.View->Intact());
   EXPECT_TRUE(block.View->Intact());
+}
+
+// Another process cuts the object to nothing and lengthens it again as fast as it can while this
+// one reads, writes and compares: no access faults, whatever the timing, and an access that
+// meets the cut says so. Left cut short, the object reads as broken until it is joined again.
+TEST_P(PosixSharedMemoryTest, AccessesSurviveAnotherProcessCuttingTheObjectOverAndOver) {
+  auto block = Open();
+  ASSERT_NE(block.View, nullptr);
+  Signal cutting;
+  Child cutter([&] {
+    const int fd = links_test::OpenPlace(place_, O_RDWR);
+    if (fd < 0) return 1;
+    cutting.Fire();
+    for (;;) {
+      if (ftruncate(fd, 0) != 0 || ftruncate(fd, kSize) != 0) return 2;
+    }
+  });
+  ASSERT_TRUE(cutting.Await());
+  const std::vector<std::uint8_t> full(kSize, 'x');
+  const std::uint8_t part[] = {'y', 'y'};
+  std::vector<std::uint8_t> bytes;
+  for (int round = 0; round < 20000; ++round) {
+    block.View->Write(0, round % 2 ? std::span<const std::uint8_t>(full) : part);
+    if (block.View->Read(bytes)) {
+      EXPECT_EQ(bytes.size(), kSize);
+    }
+    block.View->ClearFirstIfHolds(full);
+  }
+  cutter.Kill();
+
+  Child cut([&] {
+    const int fd = links_test::OpenPlace(place_, O_RDWR);
+    return fd >= 0 && ftruncate(fd, 0) == 0 ? 0 : 1;
+  });
+  ASSERT_EQ(cut.Wait(), 0);
+  EXPECT_FALSE(block.View->Read(bytes));
+  EXPECT_FALSE(block.View->Write(0, part)) << "two bytes do not make the object whole";
+  EXPECT_FALSE(block.View->ClearFirstIfHolds(full));
+  auto joiner = Open();
+  ASSERT_NE(joiner.View, nullptr);
+  EXPECT_TRUE(block.View->Read(bytes));
 }
 
 }  // namespace

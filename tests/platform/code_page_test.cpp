@@ -22,18 +22,19 @@ TEST(CodePage, ConvertsEachWayAndLeavesEightBitTextAsItIs) {
       {"\u00ff\u00a0", "\xFF\xA0"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ToCodePage(c.Utf8), c.CodePage) << c.Utf8;
+    EXPECT_EQ(ToCodePage(c.Utf8, '?'), c.CodePage) << c.Utf8;
     EXPECT_EQ(FromCodePage(c.CodePage), c.Utf8) << c.Utf8;
   }
   // Text that is not well-formed UTF-8 is the code page's already: a lone accented byte, a
   // sequence cut short, an overlong slash, an encoded surrogate.
   for (std::string eight : {"caf\xE9", "\xC3", "\xC0\xAF", "\xED\xA0\x80"}) {
     EXPECT_FALSE(IsUtf8(eight));
-    EXPECT_EQ(ToCodePage(eight), eight);
+    EXPECT_EQ(ToCodePage(eight, '?'), eight);
   }
-  // A character the code page lacks matches nothing in a course text.
-  EXPECT_EQ(ToCodePage("\u03a9x"), std::string("\0x", 2));
-  EXPECT_EQ(ToCodePage("\U0001F600"), std::string("\0", 1));
+  // A character the code page lacks: a question mark in a file, NUL (which matches nothing in a
+  // course text) in a search.
+  EXPECT_EQ(ToCodePage("\u03a9x\U0001F600", kMissingInFile), "?x?");
+  EXPECT_EQ(ToCodePage("\u03a9x\U0001F600", kMissingInSearch), std::string("\0x\0", 3));
 }
 
 TEST(CodePage, UpperCaseFoldsTheCodePagesOwnLetters) {

@@ -91,10 +91,13 @@ TEST_F(Fakes, SharedBlocksAreSharedByNameStartZeroedAndRecordFlushes) {
   auto a = shm.OpenOrCreate("BKwav", 16);
   auto b = shm.OpenOrCreate("BKwav", 16);
   ASSERT_TRUE(a.View && b.View);
-  EXPECT_EQ(b.View->Data()[3], 0);
-  a.View->Data()[3] = 'v';
-  a.View->Flush(5);
-  EXPECT_EQ(b.View->Data()[3], 'v');
+  std::vector<std::uint8_t> seen;
+  ASSERT_TRUE(b.View->Read(seen));
+  EXPECT_EQ(seen, std::vector<std::uint8_t>(16, 0));
+  const std::uint8_t written[] = {0, 0, 0, 'v', 0};
+  EXPECT_TRUE(a.View->Write(0, written));
+  ASSERT_TRUE(b.View->Read(seen));
+  EXPECT_EQ(seen[3], 'v');
   EXPECT_EQ(platform.Flushes, (std::vector<std::pair<std::string, std::size_t>>{{"BKwav", 5}}));
   platform.NoMapping.insert("QuollEnd");
   platform.NoView.insert("QuollName");

@@ -114,6 +114,14 @@ TEST_F(Dispatch, RowsInOrder) {
   }
 }
 
+// The history is kept in the tables' code page: a character it lacks is written as a question
+// mark, never as a NUL byte that would cut the line for whoever reads it.
+TEST_F(Dispatch, APageNameOutsideTheCodePageIsLoggedWithQuestionMarks) {
+  Page("caf\u00e9\u03a9\U0001F600.bk");
+  Load("caf\u00e9\u03a9\U0001F600.bk");
+  EXPECT_EQ(History(), "\"caf\xE9??.bk\"\r\n");
+}
+
 TEST_F(Dispatch, TheCompanionPagesSixthLinkLeadsToTheContentsPage) {
   Load("bkcrd.bk");
   ASSERT_EQ(browser().Links.size(), 7u);

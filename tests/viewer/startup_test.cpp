@@ -146,6 +146,19 @@ TEST_F(CourseWindow, ASecondInstancePreparesTheSameGroundButNeverShowsTheCourse)
   EXPECT_FALSE(bk().TimerEnd.IsEnabled());
 }
 
+// With no place for the instance lock that only the user can write, the viewer cannot tell a
+// first start from a second: it says so and ends rather than show a second course window.
+TEST_F(CourseWindow, WithoutAPlaceForTheInstanceLockItSaysSoAndEnds) {
+  tp.NoInstanceLock = true;
+  EXPECT_TRUE(Ends([&] { Start(); }));
+  ASSERT_EQ(tp.Boxes.size(), 1u);
+  EXPECT_NE(tp.Boxes[0].Request.Prompt.find("XDG_RUNTIME_DIR"), std::string::npos);
+  EXPECT_EQ(tp.Boxes[0].Request.Title, "Vandor");
+  EXPECT_EQ(tp.Boxes[0].Request.Buttons, ui::mb::OKOnly | ui::mb::Critical);
+  EXPECT_TRUE(browser().Navigations.empty());
+  EXPECT_FALSE(FormExists<frmBK>() && bk().Visible());
+}
+
 TEST_F(CourseWindow, ActivationCreatesTheFindingWindowsHidden) {
   Page("bkf.bk");
   Start();

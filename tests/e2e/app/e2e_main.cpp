@@ -33,8 +33,11 @@ int main(int argc, char** argv) {
     } else if (mode == "browser") {
       forms.push_back(std::make_unique<e2e::frmBrowser>(a, b));
     } else if (mode == "instance") {
-      bool another = platform::Current().process().AnotherInstanceRunning();
-      e2e::Say(std::string("another ") + (another ? "1" : "0"));
+      auto& process = platform::Current().process();
+      const bool another = process.AnotherInstanceRunning();
+      e2e::Say(std::string("another ") + (!process.InstanceLockPlaced() ? "unknown"
+                                          : another                     ? "1"
+                                                                        : "0"));
       if (another) platform::Current().process().End(0);
       forms.push_back(std::make_unique<e2e::frmPeer>());
     } else if (mode == "services") {

@@ -13,6 +13,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "tests/support/block_bytes.h"
 
 namespace {
 
@@ -25,16 +26,17 @@ struct Blocks {
 
 std::string HandedPath(const Blocks& blocks) {
   if (!blocks.name.View) return "";
-  const auto* bytes = reinterpret_cast<const char*>(blocks.name.View->Data());
-  return std::string(bytes, strnlen(bytes, blocks.name.View->Size()));
+  return test_support::TextOf(*blocks.name.View);
 }
 
-int HandedKind(const Blocks& blocks) { return blocks.prev.View ? blocks.prev.View->Data()[0] : 0; }
+int HandedKind(const Blocks& blocks) {
+  return blocks.prev.View ? test_support::BytesOf(*blocks.prev.View)[0] : 0;
+}
 
 std::int32_t EndFlag(const Blocks& blocks) {
   if (!blocks.end.View) return 0;
   std::int32_t value = 0;
-  std::memcpy(&value, blocks.end.View->Data(), sizeof value);
+  std::memcpy(&value, test_support::BytesOf(*blocks.end.View).data(), sizeof value);
   return value;
 }
 
