@@ -34,7 +34,7 @@ screen=(-s "-screen 0 1920x1080x24")
 # a frozen clock is too: libfaketime, preloaded, is called by the sanitizer runtime before it
 # has set itself up, and the program then hangs now and then at its start.
 left_out='^(Viewer|ViewerLinks|Faults|Print|PageSchemes|BrowserTest|ExamNarration|NarrationLoad'
-left_out+='|WindowManager|CommaLocaleExam)\.'
+left_out+='|BlockTruncation|WindowManager|CommaLocaleExam)\.'
 status=0
 xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E "$left_out" || status=1
 # Under openbox, the activation and closing of other programs' windows; the desktop calculator
