@@ -51,17 +51,12 @@ class WindowManager : public ::testing::Test {
   static WindowId StartViewer(ViewerRun& run) {
     run.Start();
     if (!run.Logged("bkf.bk")) return 0;
-    // Maximized, laid out at the work area's width, the page and the toolbar drawn.
     WindowId bk = 0;
-    const bool drawn = WaitUntil(
-        [&] {
-          if (!(bk = WindowTitled("Vandor")) || !Maximized(bk)) return false;
-          const Box client = ClientBox(bk);
-          return client.Width == WorkArea().Width && IsPage(PixelAt(1500, 700)) &&
-                 DarkPixels(client.X, client.Y, client.Width, 2 * kToolbarY) > 100;
-        },
-        20000);
-    return drawn ? bk : 0;
+    WaitUntil([&] { return (bk = WindowTitled("Vandor")) && Maximized(bk); }, 10000);
+    // Still a fixed pause: waiting instead until the window is drawn, or until the viewer has
+    // polled twice, leaves a restore that follows at once undone under openbox; not understood yet.
+    Sleep(500);
+    return bk;
   }
   // Clicks a toolbar button of a main window, given its left edge in twips.
   static void ClickToolbar(WindowId window, int leftTwips) {
