@@ -2,8 +2,8 @@
 # Builds the tests, the fuzz targets and the programs under the sanitizers into build-asan/
 # (scripts/sanitize-build.sh) and runs them: every unit and form test (each test suite in one
 # process), each fuzz target for BK_FUZZ_SECONDS seconds (default 20), and under Xvfb the
-# end-to-end tests of what runs without the web engine: the test forms and the Qt backend's
-# windows and services, and the exam programs (those about a window manager under openbox).
+# end-to-end tests of the test forms and the Qt backend's windows and services, of the exam
+# programs (those about a window manager under openbox), and a chosen few of the viewer's.
 # A sanitizer report from any program these tests start fails the run. Extra arguments go to
 # the unit tests' ctest (e.g. -L fuzz).
 set -euo pipefail
@@ -30,13 +30,22 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 screen=(-s "-screen 0 1920x1080x24")
-# The viewer and the browser need the web engine, which is left out (README). The exam under
-# a frozen clock is too: libfaketime, preloaded, is called by the sanitizer runtime before it
-# has set itself up, and the program then hangs now and then at its start.
+# The tests of the viewer and the browser run below, a chosen few. The exam under a frozen clock
+# is left out: libfaketime, preloaded, is called by the sanitizer runtime before it has set
+# itself up, and the program then hangs now and then at its start.
 left_out='^(Viewer|ViewerLinks|Faults|Print|PageSchemes|BrowserTest|ExamNarration|NarrationLoad'
 left_out+='|BlockTruncation|WindowManager|CommaLocaleExam)\.'
 status=0
 xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E "$left_out" || status=1
+# Of the viewer's tests, those that cover most of its Qt layer in about 90 s on two cores: the
+# browser and its printing, the player, the finding windows and their keys, the hand-off to a
+# lab program, the legend and its printing. The others pass under the sanitizers too, but are
+# left out for their time (README).
+viewer='^(BrowserTest\.|Viewer\.(OpensTheLetterF|PageDown|EscStops'
+viewer+='|HelpShowsTheLegendOverTheBrowser)'
+viewer+='|ViewerLinks\.(SearchLists|TheSearchBox|ACircuit)'
+viewer+='|Print\.(TheLegendComesOut|WithTheLegendHidden))'
+xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -R "$viewer" || status=1
 # Under openbox, the activation and closing of other programs' windows; the desktop calculator
 # is the Xvfb run's (the window manager's own calculator test takes 40 s of waiting).
 exams='WindowManager\.(ActivationByTitle|AnExamStarted)'

@@ -127,11 +127,16 @@ Renderer::FormView* Renderer::ViewOf(const ui::Form* form) {
   return it == views_.end() ? nullptr : it->second.get();
 }
 
-Renderer::FormView* Renderer::ViewOfWindow(QWindow* window) {
-  // A native child (one of the browser's) has a window of its own inside the form's.
-  for (; window; window = window->parent()) {
-    for (auto& [form, view] : views_) {
-      if (view->Window && view->Window->windowHandle() == window) return view.get();
+Renderer::FormView* Renderer::ViewOfWindow(const QObject* object) {
+  // Compared by address only: the object may be anyone's (the application's filter sees the web
+  // engine's own objects, built without run-time type information), and is asked nothing.
+  for (auto& [form, view] : views_) {
+    QWindow* window = view->Window ? view->Window->windowHandle() : nullptr;
+    if (!window) continue;
+    if (object == window) return view.get();
+    // A native child (one of the browser's) has a window of its own inside the form's.
+    for (const QWindow* child : window->findChildren<QWindow*>()) {
+      if (object == child) return view.get();
     }
   }
   return nullptr;
@@ -376,8 +381,6 @@ ui::Control* Renderer::ControlAt(FormView& view, const QPoint& windowPos, QWidge
 }
 
 bool Renderer::eventFilter(QObject* watched, QEvent* event) {
-  auto* window = qobject_cast<QWindow*>(watched);
-  if (!window) return false;
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -388,7 +391,7 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
-  FormView* view = ViewOfWindow(window);
+  FormView* view = ViewOfWindow(watched);
   if (!view || !FormAlive(view->Form) || syncing_) return false;
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     return KeyEvent(*view, static_cast<QKeyEvent&>(*event));

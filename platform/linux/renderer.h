@@ -71,7 +71,8 @@ class Renderer : public QObject, public ui::Observer, public FormWindowEvents {
   void DeliverResize(ui::Form& form, const WindowPlacement::Resize& resize);
   void DropView(FormView& view);
   FormView* ViewOf(const ui::Form* form);
-  FormView* ViewOfWindow(QWindow* window);
+  // The form whose window (or native child window) the object is; nullptr for any other.
+  FormView* ViewOfWindow(const QObject* object);
   bool ControlAlive(const ui::Form* form, const ui::Control* control) const;
   // Runs input now, or just after the running pass (a pass must not see the model change).
   void Deliver(std::function<void()> input);

@@ -59,8 +59,12 @@ class ViewerLinks : public ::testing::Test {
   // user does; true once the one page holding the word fills the first row of the results.
   static bool SearchListed(const std::string& typing) {
     Click(ToolbarX(2025), kToolbarY);  // Search
-    // The search window's text box, white on the grey window.
-    if (!WaitUntil([] { return Near(PixelAt(290, 52), 0x00FFFFFF, 6); }, 10000)) return false;
+    // The search window's text box, white on the grey window: the grey beside it too, as the
+    // course window's page can be white there while it changes.
+    const auto boxShown = [] {
+      return Near(PixelAt(10, 52), 0x00C0C0C0, 12) && Near(PixelAt(290, 52), 0x00FFFFFF, 6);
+    };
+    if (!WaitUntil(boxShown, 10000)) return false;
     Click(290, 52);
     Shell(typing);
     return WaitUntil([] { return DarkPixels(30, 114, 600, 14) > 30; }, 10000);
