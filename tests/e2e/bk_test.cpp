@@ -83,7 +83,7 @@ TEST_F(Viewer, OpensTheLetterBContentsPageOnA1366x768Screen) {
 
 TEST_F(Viewer, AltQAnsweredYesDeletesTheHistoryAndEnds) {
   run.Start();
-  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown());
   Keys("alt+q");
   ASSERT_TRUE(QuitQuestionShown());
@@ -125,7 +125,7 @@ TEST_F(Viewer, ANormalRunSaysNothingOnStandardErrorAndEndsAfterYes) {
   std::vector<std::string> command = {"sh", "-c", "exec \"$@\" 2>\"$0\"", errors.string()};
   for (const std::string& part : run.Command()) command.push_back(part);
   run.viewer = std::make_unique<ChildProcess>(command);
-  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown());
   // A video to its end: the player starts and stops its pipeline.
   Keys("Next");
@@ -160,7 +160,7 @@ std::string Stacking() {
 
 TEST_F(Viewer, ASecondStartWithoutArgumentsBringsTheFirstToTheFrontAndEnds) {
   run.Start();
-  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown());
   ChildProcess calculator({"xcalc", "-geometry", "600x600+0+0"});
   ASSERT_TRUE(
@@ -190,7 +190,7 @@ TEST_F(Viewer, ASecondStartWithoutArgumentsBringsTheFirstToTheFrontAndEnds) {
 
 TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
   run.Start();
-  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown());
   const auto before = run.History();
   Keys("Next");  // the contents page's next link: the title video
@@ -227,7 +227,7 @@ TEST_F(Viewer, PageDownPlaysTheTitleVideoOverABlackCoverUntilItEnds) {
 
 TEST_F(Viewer, EscStopsAPlayingVideoAtOnce) {
   run.Start();
-  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown());
   Keys("Next");
   ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 5000));
@@ -239,7 +239,7 @@ TEST_F(Viewer, EscStopsAPlayingVideoAtOnce) {
 
 TEST_F(Viewer, HelpShowsTheLegendOverTheBrowser) {
   run.Start();
-  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown());
   Click(ToolbarX(7965), kToolbarY);  // Help
   // The end of the legend's first line of text (its picture stands at 40, 48), where the
@@ -254,7 +254,7 @@ TEST_F(Viewer, HelpShowsTheLegendOverTheBrowser) {
 // The finding windows' legend lies over their text boxes, labels and lists, whichever window.
 TEST_F(Viewer, HelpOnEachFindingWindowShowsItsLegendOverTheList) {
   run.Start();
-  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown());
   const auto shown = [](const std::string& title) {
     return WaitUntil(

@@ -56,7 +56,7 @@ class BlockTruncation : public ::testing::Test {
 
   void SetUp() override {
     viewer.Start();
-    ASSERT_TRUE(viewer.Logged("bkf.bk"));
+    ASSERT_TRUE(viewer.ContentsSettled());
     ASSERT_TRUE(PageShown()) << "the viewer's page";
     quiz.Start();
     ASSERT_TRUE(QuizRun::DialogShown());
@@ -72,18 +72,13 @@ class BlockTruncation : public ::testing::Test {
     Click(kHintX, kHintY, times);
   }
 
-  // Hint until the viewer fetches the section's clip (a click on a window still busy drawing
-  // may be missed, so it is pressed again while nothing is fetched).
+  // One Hint, and the viewer fetches the section's clip: at its next poll, then the player's
+  // start (slower on a loaded machine).
   bool HintPlays() {
     const auto mark = ViewerRun::LogMark();
-    const auto fetched = [&] {
-      return ViewerRun::LogSince(mark).find(".wav ") != std::string::npos;
-    };
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      PressHint();
-      if (WaitUntil(fetched, 5000)) return true;
-    }
-    return false;
+    PressHint();
+    return WaitUntil([&] { return ViewerRun::LogSince(mark).find(".wav ") != std::string::npos; },
+                     15000);
   }
 
   ViewerRun viewer;

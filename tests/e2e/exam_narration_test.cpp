@@ -30,7 +30,7 @@ class ExamNarration : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(bkwav.View);
     viewer.Start();
-    ASSERT_TRUE(viewer.Logged("bkf.bk"));
+    ASSERT_TRUE(viewer.ContentsSettled());
     ASSERT_TRUE(PageShown()) << "the viewer's page";
     quiz.Start();
     ASSERT_TRUE(QuizRun::DialogShown());
@@ -61,9 +61,7 @@ class ExamNarration : public ::testing::Test {
   // Zeroes the block (nothing pending), so that what stands in it later was written later.
   void Forget() { bkwav.View->Write(0, std::vector<std::uint8_t>(255, 0)); }
 
-  // Hint on the question on screen; the request it wrote, "" when none came. A window still busy
-  // with its first drawing may miss a click, so Hint is pressed again a few times; each press
-  // writes the same request.
+  // Hint on the question on screen, pressed once; the request it wrote, "" when none came.
   std::string Hint() {
     Forget();
     std::string request;
@@ -71,17 +69,14 @@ class ExamNarration : public ::testing::Test {
       request = Written();
       return request.size() == 5 && request.rfind("v23", 0) == 0;
     };
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      Click(kHintX, kHintY);
-      if (WaitUntil(sent, 3000)) return request;
-    }
-    return "";
+    Click(kHintX, kHintY);
+    return WaitUntil(sent, 10000) ? request : "";
   }
   // Hint, and the viewer takes the request and fetches the section's clip.
   void HintPlaysTheClip() {
     const auto mark = ViewerRun::LogMark();
     const std::string request = Hint();
-    ASSERT_NE(request, "") << "Hint's request for a section of module 23";
+    ASSERT_NE(request, "") << "Hint's request for a section of module 23; " << Holds();
     // The next poll within a second, then the player's start (slower on a loaded machine).
     EXPECT_TRUE(WaitUntil([&] { return Taken(request); }, 5000))
         << "the viewer takes " << request << "; " << Holds();

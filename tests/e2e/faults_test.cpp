@@ -88,12 +88,12 @@ TEST_F(Faults, ADataDirThatCannotBeMadeLeavesPagesLoading) {
   // A file where the folder should be: no history can be written, even by root.
   std::ofstream(run.appData / "Morvane") << "not a folder";
   run.Start();
-  ASSERT_TRUE(PageShown(30000)) << "the contents page shows";
+  ASSERT_TRUE(run.ContentsAskedAgain()) << "the contents page loads again";
+  ASSERT_TRUE(PageShown()) << "the contents page shows";
   // The next page loads too, and the viewer goes on.
   const auto mark = ViewerRun::LogMark();
   Shell("xdotool mousemove 960 600 sleep 0.2 key Next >/dev/null 2>&1");
-  EXPECT_TRUE(WaitUntil(
-      [&] { return ViewerRun::LogSince(mark).find(" /bk_cbt/") != std::string::npos; }, 15000))
+  EXPECT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("title.bk", mark) > 0; }, 15000))
       << "the next page asked for";
   EXPECT_TRUE(run.Running());
   EXPECT_FALSE(fs::exists(run.appData / "Morvane/Vandorix/history.bk"));
@@ -128,7 +128,8 @@ TEST_F(Faults, AHistoryFileThatIsAPipeLeavesTheWindowActing) {
   ASSERT_EQ(mkfifo(run.HistoryFile().c_str(), 0600), 0);
   const auto mark = ViewerRun::LogMark();
   run.Start();
-  ASSERT_TRUE(PageShown(30000)) << "the contents page shows";
+  ASSERT_TRUE(run.ContentsAskedAgain()) << "the contents page loads again";
+  ASSERT_TRUE(PageShown()) << "the contents page shows";
   Click(ToolbarX(45), kToolbarY);  // Contents: the companion page
   EXPECT_TRUE(WaitUntil([&] { return ViewerRun::Fetches("bkcrf.bk", mark) > 0; }, 15000));
   EXPECT_TRUE(run.Running());
@@ -150,7 +151,7 @@ TEST_F(Faults, ProgramsTheViewerStartsGetTheUsersEnvironmentWithoutTheViewersOwn
                                         "GST_PLUGIN_FEATURE_RANK"};
   for (const std::string& name : own) command.insert(command.begin() + 1, {"-u", name});
   run.viewer = std::make_unique<ChildProcess>(command);
-  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown()) << "the viewer's own browser runs";
   Click(ToolbarX(6975), kToolbarY);  // Calc
   const fs::path seen = bin / "gnome-calculator.env";
@@ -176,7 +177,7 @@ TEST_F(Faults, ACourseServerDownOrWithoutThePageLeavesTheToolbarActing) {
     ViewerRun run;
     PrivateCourseServer server(run, c.Serving);
     // The failed contents page completes like any page: it is dispatched, and the window shows.
-    ASSERT_TRUE(run.Logged("bkf.bk"));
+    ASSERT_TRUE(run.ContentsSettled());
     ASSERT_TRUE(WaitUntil([] { return Near(PixelAt(1000, 10), 0x00C0C0C0, 12); }, 10000))
         << "the toolbar shows";
 

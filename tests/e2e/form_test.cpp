@@ -11,6 +11,7 @@
 #include "child_process.h"
 #include "e2e_layout.h"
 #include "polling.h"
+#include "wm_screen.h"
 #include "x_screen.h"
 
 namespace e2e {
@@ -275,9 +276,16 @@ TEST(MaximizedFormTest, TheWindowManagersRestoreGivesTheNormalSize) {
   ChildProcess app({E2E_APP, "maximized"});
   ASSERT_NE(app.WaitFor("ready", 20000), "");
   ASSERT_NE(app.WaitFor("Resize", 5000), "");
-  Sleep(500);
+  // Maximized by the manager, its title bar across the top of the screen.
+  WindowId big = 0;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return (big = WindowTitled("Big")) && Maximized(big) && FrameBox(big).Y == 0 &&
+               ClientBox(big).Y > 8;
+      },
+      10000));
   // A double click on the maximized window's title bar restores it.
-  Shell("xdotool mousemove --sync 960 8 sleep 0.3 click --repeat 2 --delay 100 1");
+  Shell("xdotool mousemove --sync 960 8 click --repeat 2 --delay 100 1");
   EXPECT_NE(app.WaitFor("Resize 5880 4035 0", 5000), "");
 }
 

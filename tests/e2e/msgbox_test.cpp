@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "child_process.h"
 #include "polling.h"
+#include "stopped_process.h"
 
 namespace e2e {
 namespace {
@@ -29,11 +28,24 @@ std::string BoxPosition() {
   return at == std::string::npos ? "" : FirstWord(geometry.substr(at + 10));
 }
 
+// Waits for n more ticks of the program's timer, logged from now on.
+bool TicksLater(ChildProcess& app, int n) {
+  const auto ticks = [&] {
+    app.Drain(0);
+    return std::count(app.Lines().begin(), app.Lines().end(), "tick");
+  };
+  const auto before = ticks();
+  return WaitUntil([&] { return ticks() >= before + n; }, 10000);
+}
+// Waits until the program's loop has gone round after what the display did so far: two ticks,
+// the second from a pass after the one that read what was sent.
+void TwoTicksLater(ChildProcess& app) { EXPECT_TRUE(TicksLater(app, 2)) << "the timer ticks"; }
+
 // Waits until the box stands where wanted; where it stands then.
 template <class Wanted>
 std::string BoxWhere(Wanted wanted) {
   std::string position;
-  WaitUntil([&] { return wanted(position = BoxPosition()); }, 2500);
+  WaitUntil([&] { return wanted(position = BoxPosition()); }, 10000);
   return position;
 }
 
@@ -56,22 +68,24 @@ TEST(MsgBoxTest, OpensAtItsPlaceWithTimersTickingUnderneath) {
         FirstWord(Output("xdotool search --sync --name '^Peer Window$'"));
     // The box takes the activation from the other program (and its place) before it is moved.
     Shell("xdotool windowfocus --sync " + box);
-    Sleep(300);
+    TwoTicksLater(app);  // the box has taken the activation and its place
     Shell("xdotool windowmove --sync " + box + " 700 500");
     const std::string moved = BoxWhere([&](const std::string& p) { return p != placed; });
     EXPECT_NE(moved, placed);
-    Sleep(300);
+    TwoTicksLater(app);  // the program has seen the move
     EXPECT_EQ(BoxPosition(), moved) << "no activation change, no new place";
-    // Away and back at once, as a person flicks to another program and back: quicker than
-    // the program reads its events, yet two changes of activation.
-    Shell("xdotool windowfocus --sync " + otherWindow + " windowfocus --sync " + box);
+    // Away and back while the program reads nothing, as a person flicks to another program and
+    // back quicker than a busy program reads its events: it reads two changes of activation at
+    // once.
+    {
+      StoppedProcess busy(app.Pid());
+      ASSERT_TRUE(busy.Stopped());
+      Shell("xdotool windowfocus --sync " + otherWindow + " windowfocus --sync " + box);
+    }
     EXPECT_EQ(BoxWhere([&](const std::string& p) { return p == placed; }), placed);
   }
   Shell("xdotool windowfocus --sync " + box);
-  std::size_t ticksBefore = std::count(app.Lines().begin(), app.Lines().end(), "tick");
-  app.Drain(600);
-  std::size_t ticksUnder = std::count(app.Lines().begin(), app.Lines().end(), "tick");
-  EXPECT_GE(ticksUnder, ticksBefore + 3) << "the timer stopped under the box";
+  EXPECT_TRUE(TicksLater(app, 3)) << "the timer stopped under the box";
   Shell("xdotool key Return");  // the second button, No, is the default
   EXPECT_EQ(app.WaitFor("answer", 5000), "answer 7");
   EXPECT_EQ(app.WaitExit(5000), 0);

@@ -1,7 +1,8 @@
 // The narration link under load, with real processes: an exam-side writer sends 1,000 requests
 // into BKwav at random intervals while the viewer polls it once a second. The viewer must play
 // (fetch the clip of) every request it found standing in the block, never one twice, and none
-// that a later request replaced before a poll; and its memory must stay flat under the load.
+// that the writer took back and replaced before a poll; and its memory must stay flat under the
+// load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,8 +57,10 @@ TEST(NarrationLoad, EveryRequestStandingAtAPollIsPlayedOnce) {
   Footprint warm;
   for (int i = 0; i < kRequests; ++i) {
     if (i == kWarmUpRequests) warm = FootprintOf(run.viewer->Pid());
-    // Byte 0 cleared since the last write: the viewer took that request.
-    if (!last.empty()) (exam.Pending() ? replaced : taken).push_back(last);
+    // The request before is withdrawn if it still stands, then replaced. Looking at byte 0 and
+    // writing after it would be two steps, and a poll between them would take a request counted
+    // as replaced.
+    if (!last.empty()) (exam.Withdraw(last) ? replaced : taken).push_back(last);
     last = tag + std::to_string(i);
     exam.Send(last);
     Sleep(interval(random));

@@ -48,7 +48,7 @@ TEST(PageSchemes, ALinkOrScriptOfAnotherSchemeStartsNoProgramAndTheViewerGoesOn)
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
   PrivateCourseServer server(run, true, {{"bkf.bk", kPage}},
                              {"PATH=" + bin.string() + ":" + std::getenv("PATH")});
-  ASSERT_TRUE(run.Logged("bkf.bk"));
+  ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown());
 
   for (const int y : {kLinkY, kScriptY}) {

@@ -36,7 +36,7 @@ class Print : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(ViewerRun::ServeCourse()); }
   void StartViewer(const std::string& cupsServer) {
     run.Start({"CUPS_SERVER=" + cupsServer});
-    ASSERT_TRUE(run.Logged("bkf.bk"));
+    ASSERT_TRUE(run.ContentsSettled());
     ASSERT_TRUE(PageShown());
   }
   void ShowLegend() {

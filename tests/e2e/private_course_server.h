@@ -37,6 +37,7 @@ class PrivateCourseServer {
         "-c",
         "ip link set lo up && " + (serving ? Serve("start") + " && " : "") + "exec \"$@\"",
         "sh"};
+    run.UseServerLog(root_ / "run/access.log");
     const auto viewer = run.Command(env);
     argv.insert(argv.end(), viewer.begin(), viewer.end());
     run.viewer = std::make_unique<ChildProcess>(argv);

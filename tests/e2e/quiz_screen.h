@@ -50,6 +50,8 @@ inline int VisibleWindows(const std::string& title) {
 }
 
 inline bool Shows(unsigned color) { return Near(PixelAt(1500, 800), color, 6); }
+// The exam window's Hint button drawn: its caption dark on its face.
+inline bool HintShown() { return DarkPixels(kHintX - 18, kHintY - 8, 36, 16) > 30; }
 
 // Keys go to the window under the pointer.
 inline void Keys(int x, int y, const std::string& keys) {
@@ -78,10 +80,10 @@ class QuizRun {
     return WaitUntil([&] { return VisibleWindows(title) == 1 && !Shows(kExamYellow); }, 20000);
   }
   // Enters the number of questions, keeps the 90 minutes and presses Enter (OK); true once the
-  // exam window shows.
+  // exam window shows with its buttons.
   static bool BeginExam(int questions) {
     Keys(kDialogX, kDialogY, "End BackSpace BackSpace " + std::to_string(questions) + " Return");
-    return WaitUntil([] { return Shows(kExamYellow); }, 20000);
+    return WaitUntil([] { return Shows(kExamYellow) && HintShown(); }, 20000);
   }
   // Exit, then Yes: the exam ends into the marker's report.
   static bool FinishExam(const std::string& title = kTitle) {

@@ -4,6 +4,8 @@
 # its settings through a private D-Bus session, from a home of its own, so that nothing the user
 # set up is read or changed. Started for the command and stopped after.
 set -euo pipefail
+# shellcheck source=tests/e2e/window-manager-ready.sh
+. "$(dirname "$0")/window-manager-ready.sh"
 if [ -z "${BK_XFWM4_BUS:-}" ]; then
   BK_XFWM4_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
@@ -13,8 +15,5 @@ NO_AT_BRIDGE=1 HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.ca
   xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true; wait $wm 2>/dev/null || true; rm -rf "$home"' EXIT
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+wait_for_window_manager $wm
 "$@"

@@ -51,7 +51,7 @@ class ViewerLinks : public ::testing::Test {
   }
   void StartViewer() {
     run.Start();
-    ASSERT_TRUE(run.Logged("bkf.bk"));
+    ASSERT_TRUE(run.ContentsSettled());
     ASSERT_TRUE(PageShown());
   }
 

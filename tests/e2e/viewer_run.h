@@ -35,6 +35,14 @@ inline bool PageShown(int timeoutMs = 10000) {
 inline int ToolbarX(int leftTwips) { return (leftTwips + 975 / 2) / 15; }
 constexpr int kToolbarY = (30 + 280 / 2) / 15;
 
+// How often a text holds a needle.
+inline int Occurrences(const std::string& text, const std::string& needle) {
+  int count = 0;
+  for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+    ++count;
+  return count;
+}
+
 class ViewerRun {
  public:
   static inline const fs::path kSource =
@@ -43,7 +51,10 @@ class ViewerRun {
   static inline const std::string kViewer = std::string(E2E_BIN_DIR) + "/bk";
 
   // A fresh folder of its own (mkdtemp: no one else can have made it first).
-  ViewerRun() : appData(MakeFolder()) {
+  ViewerRun()
+      : appData(MakeFolder()),
+        serverLog_(ServerFolder() / "access.log"),
+        serverLogMark_(LogMark()) {
     fs::create_directories(appData / "run");
     fs::permissions(appData / "run", fs::perms::owner_all, fs::perm_options::replace);
   }
@@ -97,12 +108,7 @@ class ViewerRun {
   static std::size_t LogMark() { return ReadFile(ServerFolder() / "access.log").size(); }
   // How often the server was asked for a path under the content base (since a mark).
   static int Fetches(const std::string& path, std::size_t mark = 0) {
-    const std::string log = LogSince(mark);
-    const std::string needle = "GET /bk_cbt/bk2/" + path + " ";
-    int count = 0;
-    for (auto at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1))
-      ++count;
-    return count;
+    return Occurrences(LogSince(mark), "GET /bk_cbt/bk2/" + path + " ");
   }
 
   // The viewer's command with this run's folders; extra arguments go to env before the program.
@@ -128,9 +134,47 @@ class ViewerRun {
                      timeoutMs);
   }
   bool Running() { return viewer && !viewer->Exited(); }
+  // How often the history holds a page.
+  int LoggedTimes(const std::string& page) const {
+    return Occurrences(History(), "\"" + page + "\"\r\n");
+  }
+
+  // The server this run's viewer asks from here on: another than the tests' own (a private one
+  // with a log of its own).
+  void UseServerLog(const fs::path& log) {
+    serverLog_ = log;
+    serverLogMark_ = 0;
+  }
+  // How often this run's viewer fetched a path under the content base.
+  int FetchedTimes(const std::string& path) const {
+    const std::string log = ReadFile(serverLog_);
+    return Occurrences(serverLogMark_ < log.size() ? log.substr(serverLogMark_) : "",
+                       "GET /bk_cbt/bk2/" + path + " ");
+  }
+  // The contents page as it stays. The window shows, maximized, when the page first completes,
+  // and the Resize that brings loads the page again (every Resize does): a click or a key sent
+  // before that load completes may go to the page it replaces. True once the page was loaded
+  // twice and every load completed (each logs the page, whether the server answered or not).
+  bool ContentsSettled(int timeoutMs = 30000) const {
+    return WaitUntil(
+        [&] {
+          const int logged = LoggedTimes("bkf.bk");
+          return logged >= 2 && logged >= FetchedTimes("bkf.bk");
+        },
+        timeoutMs);
+  }
+  // For a viewer that cannot log: the Resize's load asked for, so that a key or a toolbar button
+  // replaces it rather than being replaced by it.
+  bool ContentsAskedAgain(int timeoutMs = 30000) const {
+    return WaitUntil([&] { return FetchedTimes("bkf.bk") >= 2; }, timeoutMs);
+  }
 
   fs::path appData;
   std::unique_ptr<ChildProcess> viewer;
+
+ private:
+  fs::path serverLog_;
+  std::size_t serverLogMark_;
 };
 
 // The lab file handed over in a runtime folder's QuollName block, as the lab program reads it.
@@ -153,6 +197,11 @@ class ExamSide {
     block_.View->Write(0, bytes);
   }
   bool Pending() const { return test_support::BytesOf(*block_.View)[0] != 0; }
+  // Takes a request back if it still stands, in one step against the viewer's take: true when
+  // it stood (the viewer never took it and now cannot), false when the viewer had taken it.
+  bool Withdraw(const std::string& request) {
+    return block_.View->ClearFirstIfHolds(links::EncodeRequestText(request));
+  }
 
  private:
   platform::SharedBlockOpen block_;

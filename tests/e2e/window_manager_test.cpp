@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "links/narration.h"
 #include "platform/posix/posix_shared_memory.h"
 #include "quiz_screen.h"
+#include "stopped_process.h"
 #include "viewer_run.h"
 #include "wm_screen.h"
 #include "x_screen.h"
@@ -50,6 +53,8 @@ class WindowManager : public ::testing::Test {
     if (!run.Logged("bkf.bk")) return 0;
     WindowId bk = 0;
     WaitUntil([&] { return (bk = WindowTitled("Vandor")) && Maximized(bk); }, 10000);
+    // Still a fixed pause: waiting instead until the window is drawn, or until the viewer has
+    // polled twice, leaves a restore that follows at once undone under openbox; not understood yet.
     Sleep(500);
     return bk;
   }
@@ -57,6 +62,18 @@ class WindowManager : public ::testing::Test {
   static void ClickToolbar(WindowId window, int leftTwips) {
     const Box client = ClientBox(window);
     Click(client.X + ToolbarX(leftTwips), client.Y + kToolbarY);
+  }
+  // Waits until the viewer's loop has gone round after what the display did so far: two polls
+  // of its blocks, each taking a stop request written as an exam writes it, the second from a
+  // pass after the one that read what was sent.
+  bool TwoPollsLater() {
+    ExamSide exam(run.Runtime());
+    if (!exam.Held()) return false;
+    for (int poll = 0; poll < 2; ++poll) {
+      exam.Send(links::StopRequest);
+      if (!WaitUntil([&] { return !exam.Pending(); }, 10000)) return false;
+    }
+    return true;
   }
   static WindowId WaitForWindow(const std::string& title, int timeoutMs = 10000) {
     WindowId window = 0;
@@ -105,16 +122,21 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
   EXPECT_TRUE(WaitUntil([&] { return Maximized(search); }, 5000)) << "maximized as the course";
 
   SetMaximized(search, false);
-  ASSERT_TRUE(WaitUntil([&] { return !Maximized(search); }, 5000));
-  Sleep(500);
-  const Box work = WorkArea(), restored = FrameBox(search);
-  EXPECT_TRUE(restored.X >= work.X && restored.Y >= work.Y)
+  const Box work = WorkArea();
+  Box restored;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        restored = FrameBox(search);
+        return !Maximized(search) && ClientBox(search).Width < work.Width && restored.X >= work.X &&
+               restored.Y >= work.Y;
+      },
+      5000))
       << "restored with its title bar on the screen: " << Describe(restored);
-  // Where a user leaves it, away from the screen's corner.
+  // Where a user leaves it, away from the screen's corner. (The manager tells the program of a
+  // move along with making it: the program has heard of it before any later click.)
   MoveFrame(search, 240, 160);
   ASSERT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(search), 240, 160); }, 5000))
       << Describe(FrameBox(search));
-  Sleep(500);
   const Box normal = FrameBox(search);
   Shot("wm_finding_window_normal");
 
@@ -124,12 +146,16 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
   WindowId course = 0;
   ASSERT_TRUE(WaitUntil([&] { return (course = WindowTitled("Vandor")) != 0; }, 10000));
   ASSERT_TRUE(WaitUntil([&] { return !Maximized(course); }, 5000)) << "normal, as the search";
-  Sleep(500);
-  const Box placed = FrameBox(course);
   // (A window manager may frame a window shown again a border's width off the asked place.)
-  const Box expected = PlacedInside(normal.X, normal.Y, placed, work);
-  EXPECT_TRUE(Inside(placed, work) && std::abs(placed.X - expected.X) <= 6 &&
-              std::abs(placed.Y - expected.Y) <= 6)
+  Box placed;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        placed = FrameBox(course);
+        const Box expected = PlacedInside(normal.X, normal.Y, placed, work);
+        return Inside(placed, work) && std::abs(placed.X - expected.X) <= 6 &&
+               std::abs(placed.Y - expected.Y) <= 6;
+      },
+      5000))
       << Describe(placed) << " where the search window stood: " << Describe(normal);
   EXPECT_GE(ClientBox(course).Width, 400) << Describe(placed);
   EXPECT_GE(ClientBox(course).Height, 300) << Describe(placed);
@@ -139,7 +165,6 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
   // Contents, where the course window shows again where it was left, as far as it fits.
   MoveFrame(course, 400, 300);
   ASSERT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(course), 400, 300); }, 5000));
-  Sleep(500);
   ClickToolbar(course, 2025);
   search = 0;
   ASSERT_TRUE(WaitUntil([&] { return (search = WindowTitled("Vandor - Search")) != 0; }, 10000));
@@ -154,8 +179,8 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
       << Describe(FrameBox(course));
 
   SetMaximized(course, true);
-  ASSERT_TRUE(WaitUntil([&] { return Maximized(course); }, 5000));
-  Sleep(500);
+  ASSERT_TRUE(
+      WaitUntil([&] { return Maximized(course) && ClientBox(course).Width == work.Width; }, 5000));
   ClickToolbar(course, 2025);
   search = 0;
   ASSERT_TRUE(WaitUntil([&] { return (search = WindowTitled("Vandor - Search")) != 0; }, 10000));
@@ -308,19 +333,37 @@ TEST_F(WindowManager, TheQuitQuestionStandsAtItsPlaceAndComesBackAfterActivation
       << Describe(FrameBox(box)) << " beside " << Describe(owner);
   EXPECT_GT(ClientBox(box).Y - FrameBox(box).Y, 10) << "the box has a title bar";
 
-  // Moved away, then another program takes the activation and the viewer gets it back: after a
-  // look at the other program, and at once, quicker than the program reads its events.
+  // Moved away, then another program takes the activation and the viewer gets it back: after
+  // the viewer has seen the other program active, and while the viewer reads nothing, so that it
+  // reads the switch away and back at once. Each activation is one the window manager has carried
+  // out before the next is asked: one asked before the manager has read the focus change of the
+  // one before (xfwm4) may be taken for no change and dropped, and the other program stays active.
   const std::string calc = std::to_string(calculator), viewer = std::to_string(bk);
-  for (const std::string& switchAndBack :
-       {"windowactivate --sync " + calc + " sleep 1 windowactivate " + viewer,
-        "windowactivate " + calc + " windowactivate " + viewer}) {
-    SCOPED_TRACE("xdotool " + switchAndBack);
-    Sleep(300);  // the box has settled at its place
+  const auto viewerActive = [&] {
+    const WindowId active = ActiveWindow();
+    return active == box || active == bk;
+  };
+  for (const bool whileBusy : {false, true}) {
+    SCOPED_TRACE(whileBusy ? "switched away and back while the viewer reads nothing"
+                           : "switched away, seen, and back");
+    ASSERT_TRUE(TwoPollsLater()) << "the box has taken the activation and its place";
     Shell("xdotool windowmove " + std::to_string(box) + " 700 500");
     ASSERT_TRUE(WaitUntil([&] { return !atItsPlace(); }, 3000));
-    Sleep(300);
+    ASSERT_TRUE(TwoPollsLater()) << "the viewer has seen the move";
     ASSERT_FALSE(atItsPlace()) << "no activation change, no new place";
-    Shell("xdotool " + switchAndBack);
+    {
+      std::optional<StoppedProcess> busy;
+      if (whileBusy) {
+        busy.emplace(run.viewer->Pid());
+        ASSERT_TRUE(busy->Stopped());
+      }
+      Shell("xdotool windowactivate --sync " + calc);
+      if (!whileBusy) {
+        ASSERT_TRUE(TwoPollsLater()) << "the viewer has seen the calculator active";
+      }
+      Shell("xdotool windowactivate " + viewer);
+      ASSERT_TRUE(WaitUntil(viewerActive, 5000)) << "the viewer active again";
+    }
     EXPECT_TRUE(WaitUntil(atItsPlace, 5000)) << Describe(FrameBox(box));
   }
   Shot("wm_quit_box_at_its_place");
@@ -359,7 +402,7 @@ TEST_F(WindowManager, TheBadgeStaysAboveALabProgramActivatedAfterItWithoutTaking
 
   Shell("xdotool windowactivate " + std::to_string(lab));
   ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == lab; }, 5000));
-  Sleep(2500);  // two polls of the viewer
+  ASSERT_TRUE(TwoPollsLater()) << "the viewer polls";
   EXPECT_TRUE(StackedAbove(badge, lab)) << "the badge above the lab program";
   EXPECT_EQ(ActiveWindow(), lab) << "the lab program keeps the focus";
   Shot("wm_badge_above_lab");

@@ -1,0 +1,38 @@
+// A process held stopped, as a program too busy to read anything: what the display sends it
+// meanwhile waits, and it reads all of it at once when it goes on.
+#pragma once
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <sstream>
+#include <string>
+
+#include "polling.h"
+
+namespace e2e {
+
+class StoppedProcess {
+ public:
+  explicit StoppedProcess(pid_t pid) : pid_(pid) {
+    stopped_ = kill(pid_, SIGSTOP) == 0 && WaitUntil([&] { return State() == 'T'; }, 10000);
+  }
+  ~StoppedProcess() { kill(pid_, SIGCONT); }
+  StoppedProcess(const StoppedProcess&) = delete;
+  StoppedProcess& operator=(const StoppedProcess&) = delete;
+
+  bool Stopped() const { return stopped_; }
+
+ private:
+  // The state letter of /proc/<pid>/stat, after the command name in parentheses.
+  char State() const {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid_) + "/stat");
+    const auto end = stat.rfind(')');
+    return end == std::string::npos || end + 2 >= stat.size() ? '?' : stat[end + 2];
+  }
+
+  pid_t pid_;
+  bool stopped_ = false;
+};
+
+}  // namespace e2e
