@@ -50,6 +50,7 @@ TEST(PageSchemes, ALinkOrScriptOfAnotherSchemeStartsNoProgramAndTheViewerGoesOn)
                              {"PATH=" + bin.string() + ":" + std::getenv("PATH")});
   ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown());
+  const std::string history = run.History();
 
   for (const int y : {kLinkY, kScriptY}) {
     SCOPED_TRACE(y == kLinkY ? "the link" : "the script");
@@ -60,6 +61,8 @@ TEST(PageSchemes, ALinkOrScriptOfAnotherSchemeStartsNoProgramAndTheViewerGoesOn)
   // Contents still opens its page, after anything the clicks asked for.
   Click(ToolbarX(45), kToolbarY);
   EXPECT_TRUE(run.Logged("bkcrf.bk", 15000)) << "Contents navigates";
+  // A refused link loads nothing, so the shown page is not completed and logged again.
+  EXPECT_EQ(run.History(), history + "\"bkcrf.bk\"\r\n");
   EXPECT_FALSE(WaitUntil([&] { return fs::exists(mark); }, 3000)) << "started: " << ReadFile(mark);
   EXPECT_TRUE(run.Running());
 }

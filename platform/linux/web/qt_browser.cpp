@@ -30,14 +30,35 @@ QString JsString(const std::string& text) {
 QtBrowser::QtBrowser() : view_(new QWebEngineView) {
   view_->setPage(new CoursePage(view_));
   view_->hide();
-  QObject::connect(view_, &QWebEngineView::loadStarted, view_, [this] {
-    ++loadSerial_;
-    loaded_ = false;
-  });
-  QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this](bool ok) { Finished(ok); });
+  QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, view_,
+                   [this](const QWebEngineLoadingInfo& load) { LoadingChanged(load); });
 }
 
 QtBrowser::~QtBrowser() { delete view_.data(); }
+
+void QtBrowser::LoadingChanged(const QWebEngineLoadingInfo& load) {
+  switch (load.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+      ++loadSerial_;
+      loadedBefore_ = loaded_;
+      loaded_ = false;
+      break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+      // Nothing was loaded: a link of a scheme the page may not open, or a load overtaken by the
+      // next. The shown document stands, with its links, and completes no second time; a link
+      // read of it still running counts unless a newer load has started since.
+      if (loaded_) break;
+      loaded_ = loadedBefore_;
+      --loadSerial_;
+      break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+      Finished(true);
+      break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+      Finished(false);
+      break;
+  }
+}
 
 void QtBrowser::Finished(bool ok) {
   unsigned serial = loadSerial_;

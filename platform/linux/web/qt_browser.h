@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 #include <memory>
 #include <vector>
@@ -30,11 +31,13 @@ class QtBrowser : public Browser, public EmbeddedWidget {
   QWidget* Widget() const override { return view_; }
 
  private:
+  void LoadingChanged(const QWebEngineLoadingInfo& load);
   void Finished(bool ok);
   QPointer<QWebEngineView> view_;
   std::vector<std::string> links_;
   unsigned loadSerial_ = 0;  // a load that finished while a newer one started is not reported
   bool loaded_ = false;
+  bool loadedBefore_ = false;  // what a stopped load leaves standing
 };
 
 }  // namespace platform::linux_backend
