@@ -20,6 +20,10 @@ void PrepareEnvironment() {
   // Mesa's shader cache writes from a thread of the lowest priority, and the process cannot end
   // before that thread has run again: on a busy machine the end of a program took seconds.
   SetEnvForThisProcess("MESA_SHADER_CACHE_DISABLE", "true");
+  // Where no sound server answers, GStreamer's automatic audio output tries JACK next, and a
+  // JACK client waits without end on the lock that a client killed while starting leaves in
+  // /dev/shm: the window froze at the first clip. Whoever plays through JACK sets the ranks.
+  SetEnvForThisProcess("GST_PLUGIN_FEATURE_RANK", "jackaudiosink:NONE");
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST_F(Faults, ProgramsTheViewerStartsGetTheUsersEnvironmentWithoutTheViewersOwn
   std::vector<std::string> command =
       run.Command({"PATH=" + bin.string() + ":" + std::getenv("PATH"), "BK_USER_SETTING=kept"});
   const std::vector<std::string> own = {"QTWEBENGINE_DISABLE_SANDBOX", "QT_QPA_PLATFORM",
-                                        "QT_MEDIA_BACKEND", "MESA_SHADER_CACHE_DISABLE"};
+                                        "QT_MEDIA_BACKEND", "MESA_SHADER_CACHE_DISABLE",
+                                        "GST_PLUGIN_FEATURE_RANK"};
   for (const std::string& name : own) command.insert(command.begin() + 1, {"-u", name});
   run.viewer = std::make_unique<ChildProcess>(command);
   ASSERT_TRUE(run.ContentsSettled());
