@@ -259,11 +259,10 @@ TEST(MaximizedFormTest, FillsTheScreenWithoutAWindowManager) {
   // The inner area is the whole 1920 x 1080 screen (no caption bar without a window manager).
   EXPECT_NE(app.WaitFor("Resize 28800 16200 2", 20000), "");
   ASSERT_NE(app.WaitFor("ready", 5000), "");
-  for (int i = 0; i < 250 && !Near(PixelAt(2, 2), 0x00408000); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  // Both corners drawn: the window may be drawn in parts.
   for (auto [x, y] : {std::pair{2, 2}, std::pair{1917, 1077}}) {
-    EXPECT_TRUE(Near(PixelAt(x, y), 0x00408000)) << x << "," << y;
+    EXPECT_TRUE(WaitUntil([x = x, y = y] { return Near(PixelAt(x, y), 0x00408000); }, 10000))
+        << x << "," << y;
   }
 }
 
