@@ -24,16 +24,13 @@ if ctest -N -L e2e | grep -q 'Total Tests: [1-9]'; then
   runtime=$(mktemp -d)
   export XDG_RUNTIME_DIR=$runtime
   screen=(-s "-screen 0 1920x1080x24")
-  # A test waits on what it needs to see. Two still lose a race now and then on a loaded
-  # machine (the moved quit question under xfwm4, the unknown-scheme link click under nice):
-  # until they are mended, a failed test gets one more try, and the log shows it.
-  again=(--repeat until-pass:2)
-  xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E '^WindowManager' "${again[@]}"
+  # Each test runs once: it waits on what it needs to see, and a failure is a failure.
+  xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E '^WindowManager'
   window_tests='^(WindowManager|MaximizedFormTest.TheWindowManagersRestore)'
   xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-openbox.sh \
-    ctest --output-on-failure -L e2e -R "$window_tests" "${again[@]}"
+    ctest --output-on-failure -L e2e -R "$window_tests"
   xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-xfwm4.sh \
-    ctest --output-on-failure -L e2e -R "$window_tests" "${again[@]}"
+    ctest --output-on-failure -L e2e -R "$window_tests"
 fi
 cd ..
 if ! wait "$asan_build"; then
