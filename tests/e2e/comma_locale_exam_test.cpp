@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -153,10 +154,23 @@ TEST(CommaLocaleExam, ANumericQuestionIsAnsweredWithAPointAndMarkedRight) {
   // Appended, not concatenated: GCC 12 at -O2 reports a false array-bounds on the latter.
   const auto german = [](std::string setting) { return setting.append(testsupport::kCommaLocale); };
   QuizRun run;
+  // The clock library shares its clock with the program's children through a shared memory
+  // object and a semaphore named by the pid, which it removes only at an exit that runs
+  // destructors; the exam ends without running them.
+  struct RemoveSharedClock {
+    pid_t pid = -1;
+    ~RemoveSharedClock() {
+      if (pid <= 0) return;
+      const std::string id = std::to_string(pid);
+      std::filesystem::remove("/dev/shm/faketime_shm_" + id);
+      std::filesystem::remove("/dev/shm/sem.faketime_sem_" + id);
+    }
+  } sharedClock;
   ChildProcess quiz({"env", "XDG_RUNTIME_DIR=" + run.Runtime(), "LOCPATH=" + locales.Path(),
                      german("LANG="), german("LC_ALL="), "TZ=UTC", "LD_PRELOAD=" E2E_FAKETIME,
                      "FAKETIME=" + Clock(frozen->TimeOfDay), "FAKETIME_DONT_FAKE_MONOTONIC=1",
                      std::string(E2E_BIN_DIR) + "/quiz" + std::to_string(kModule)});
+  sharedClock.pid = quiz.Pid();
   ASSERT_TRUE(QuizRun::DialogShown(kTitle21)) << "the set-up dialog";
   ASSERT_TRUE(QuizRun::BeginExam(1)) << "the exam window";
   ASSERT_TRUE(WaitUntil([] { return DarkPixels(64, 8, 513, 153) > 300; }, 5000))
