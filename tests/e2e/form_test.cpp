@@ -227,6 +227,15 @@ TEST_F(FormTest, WindowResizeRaisesResizeWithTheNewInnerSize) {
 TEST(MultiLineTextBox, KeepsTheLineBreakOfItsTextAsCrLf) {
   ChildProcess app({E2E_APP, "lines"});
   ASSERT_NE(app.WaitFor("ready", 20000), "");
+  // The window takes clicks and keys once it is on the screen: its grey box shows both lines.
+  ASSERT_TRUE(WaitUntil(
+      [] {
+        return Near(PixelAt(ScreenX(kTextLeft + kTextWidth) - 10, ScreenY(kTextTop) + 20),
+                    0x00C0C0C0, 12) &&
+               DarkPixels(ScreenX(kTextLeft) + 5, ScreenY(kTextTop) + 4, 40, 40) > 20;
+      },
+      20000))
+      << "the box's two lines";
   const std::string box =
       std::to_string(ScreenX(kTextLeft + 300)) + " " + std::to_string(ScreenY(kTextTop + 150));
   ASSERT_TRUE(
