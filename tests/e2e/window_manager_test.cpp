@@ -216,7 +216,8 @@ TEST_F(WindowManager, WindowsPlacedAtAFindingWindowsPlaceLieInsideTheWorkArea) {
         << Describe(FrameBox(search));
 
     // Contents: the course window in its normal size at x = 300 would reach beyond the right
-    // edge; it is moved in just enough.
+    // edge; it is moved in just enough (a window manager may frame a window shown again a
+    // border's width off the asked place, but never outside the work area).
     ClickToolbar(search, 45);
     WindowId course = 0;
     ASSERT_TRUE(WaitUntil([&] { return (course = WindowTitled("Vandor")) != 0; }, 10000));
@@ -224,7 +225,7 @@ TEST_F(WindowManager, WindowsPlacedAtAFindingWindowsPlaceLieInsideTheWorkArea) {
     EXPECT_TRUE(WaitUntil(
         [&] {
           placed = FrameBox(course);
-          return Inside(placed, work) && placed.Right() == work.Right();
+          return Inside(placed, work) && placed.Right() >= work.Right() - 6;
         },
         5000))
         << Describe(placed) << " in " << Describe(work);
