@@ -23,9 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool NearlyAt(const Box& box, int x, int y) {
-  return std::abs(box.X - x) <= 1 && std::abs(box.Y - y) <= 1;
+bool NearlyAt(const Box& box, int x, int y, int slack = 1) {
+  return std::abs(box.X - x) <= slack && std::abs(box.Y - y) <= slack;
 }
+// xfwm4 may frame a window shown again a border's width off the place asked for it, when the
+// window's frame is not yet known to the program as it shows the window.
+constexpr int kShownAgainSlack = 6;
 std::string Describe(const Box& b) {
   return std::to_string(b.Width) + "x" + std::to_string(b.Height) + " at " + std::to_string(b.X) +
          "," + std::to_string(b.Y);
@@ -52,7 +55,12 @@ class WindowManager : public ::testing::Test {
     run.Start();
     if (!run.Logged("bkf.bk")) return 0;
     WindowId bk = 0;
-    WaitUntil([&] { return (bk = WindowTitled("Vandor")) && Maximized(bk); }, 10000);
+    WaitUntil(
+        [&] {
+          return (bk = WindowTitled("Vandor")) && Maximized(bk) &&
+                 ClientBox(bk).Width == WorkArea().Width;
+        },
+        10000);
     // Still a fixed pause: waiting instead until the window is drawn, or until the viewer has
     // polled twice, leaves a restore that follows at once undone under openbox; not understood yet.
     Sleep(500);
@@ -146,14 +154,12 @@ TEST_F(WindowManager, AFindingWindowTakesTheNormalStateAndBackWithTheCourseWindo
   WindowId course = 0;
   ASSERT_TRUE(WaitUntil([&] { return (course = WindowTitled("Vandor")) != 0; }, 10000));
   ASSERT_TRUE(WaitUntil([&] { return !Maximized(course); }, 5000)) << "normal, as the search";
-  // (A window manager may frame a window shown again a border's width off the asked place.)
   Box placed;
   EXPECT_TRUE(WaitUntil(
       [&] {
         placed = FrameBox(course);
         const Box expected = PlacedInside(normal.X, normal.Y, placed, work);
-        return Inside(placed, work) && std::abs(placed.X - expected.X) <= 6 &&
-               std::abs(placed.Y - expected.Y) <= 6;
+        return Inside(placed, work) && NearlyAt(placed, expected.X, expected.Y, kShownAgainSlack);
       },
       5000))
       << Describe(placed) << " where the search window stood: " << Describe(normal);
@@ -216,8 +222,7 @@ TEST_F(WindowManager, WindowsPlacedAtAFindingWindowsPlaceLieInsideTheWorkArea) {
         << Describe(FrameBox(search));
 
     // Contents: the course window in its normal size at x = 300 would reach beyond the right
-    // edge; it is moved in just enough (a window manager may frame a window shown again a
-    // border's width off the asked place, but never outside the work area).
+    // edge; it is moved in just enough.
     ClickToolbar(search, 45);
     WindowId course = 0;
     ASSERT_TRUE(WaitUntil([&] { return (course = WindowTitled("Vandor")) != 0; }, 10000));
@@ -225,7 +230,7 @@ TEST_F(WindowManager, WindowsPlacedAtAFindingWindowsPlaceLieInsideTheWorkArea) {
     EXPECT_TRUE(WaitUntil(
         [&] {
           placed = FrameBox(course);
-          return Inside(placed, work) && placed.Right() >= work.Right() - 6;
+          return Inside(placed, work) && placed.Right() >= work.Right() - kShownAgainSlack;
         },
         5000))
         << Describe(placed) << " in " << Describe(work);
@@ -235,7 +240,8 @@ TEST_F(WindowManager, WindowsPlacedAtAFindingWindowsPlaceLieInsideTheWorkArea) {
     ClickToolbar(course, 2025);
     search = 0;
     ASSERT_TRUE(WaitUntil([&] { return (search = WindowTitled("Vandor - Search")) != 0; }, 10000));
-    EXPECT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(search), placed.X, placed.Y); }, 5000))
+    EXPECT_TRUE(WaitUntil(
+        [&] { return NearlyAt(FrameBox(search), placed.X, placed.Y, kShownAgainSlack); }, 5000))
         << Describe(FrameBox(search)) << " where the course window stands: " << Describe(placed);
     EXPECT_TRUE(Inside(FrameBox(search), work)) << Describe(FrameBox(search));
   }
@@ -301,15 +307,29 @@ TEST_F(WindowManager, TheResultsWindowComesUpMaximizedWithEveryReportRowShown) {
       20000);
   Shot("wm_results_window");
   ASSERT_TRUE(shown) << "the results window";
-  EXPECT_TRUE(WaitUntil([&] { return Maximized(marker); }, 5000)) << "maximized";
-  const Box work = WorkArea(), client = ClientBox(marker);
+  // The state comes with the new size, which takes a moment longer to reach the window.
+  const Box work = WorkArea();
+  Box client;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        client = ClientBox(marker);
+        return Maximized(marker) && client.Width == work.Width;
+      },
+      5000))
+      << "maximized: " << Describe(client);
   EXPECT_TRUE(Inside(FrameBox(marker), work)) << Describe(FrameBox(marker));
   const int lastTop = client.Y + ReportLineTop(30);
   ASSERT_LE(lastTop + kReportLine, client.Bottom()) << "row 30 inside " << Describe(client);
-  EXPECT_GT(DarkPixels(client.X + 60, lastTop, 400, kReportLine), 10) << "row 30's text";
-  EXPECT_GT(DarkPixels(client.X + kWgLeft, lastTop, kMarkWidth, kReportLine) +
-                DarkPixels(client.X + kRtLeft, lastTop, kMarkWidth, kReportLine),
-            10)
+  EXPECT_TRUE(
+      WaitUntil([&] { return DarkPixels(client.X + 60, lastTop, 400, kReportLine) > 10; }, 5000))
+      << "row 30's text";
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        return DarkPixels(client.X + kWgLeft, lastTop, kMarkWidth, kReportLine) +
+                   DarkPixels(client.X + kRtLeft, lastTop, kMarkWidth, kReportLine) >
+               10;
+      },
+      5000))
       << "row 30's marks";
   Shot("wm_results_window_maximized");
   Shell("xdotool windowactivate --sync " + std::to_string(marker) + " key Escape");
