@@ -505,6 +505,10 @@ TEST_F(WindowManager, CalcBringsBackAndTheEndClosesTheCalculatorItStartedWhateve
     const WindowId shown = WaitForWindow("galculator", 20000);
     ASSERT_NE(shown, 0u) << "the calculator";
     Shot("wm_calculator");
+    // The process that shows it, by its window: other runs' calculators may be on the machine.
+    std::string shower = Output("xdotool getwindowpid " + std::to_string(shown));
+    shower.erase(shower.find_last_not_of(" \n") + 1);
+    ASSERT_FALSE(shower.empty()) << "the calculator's process";
     Shell("xdotool windowminimize " + std::to_string(shown));
     ASSERT_TRUE(WaitUntil([&] { return Minimized(shown); }, 5000));
     clickCalc();
@@ -520,8 +524,12 @@ TEST_F(WindowManager, CalcBringsBackAndTheEndClosesTheCalculatorItStartedWhateve
     Keys(960, 700, "Return");
     EXPECT_TRUE(WaitUntil([] { return VisibleWindows("galculator") == 0; }, 10000))
         << "the end of the exam closes the calculator";
-    EXPECT_TRUE(
-        WaitUntil([] { return Output("pgrep -f '[c]alculator galculator'").empty(); }, 10000))
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const std::string state = Output("ps -o stat= -p " + shower);
+          return state.empty() || state[0] == 'Z';
+        },
+        10000))
         << "and it ends";
 
     const std::string environment = ReadFile(calculator + ".env");
