@@ -100,15 +100,18 @@ class ViewerRun {
   }
   // Where the tests' server keeps its files, the access log among them.
   static fs::path ServerFolder() { return E2E_COURSE_RUN; }
-  // The server's access log from a mark on; LogMark() is the mark for what comes next.
-  static std::string LogSince(std::size_t mark = 0) {
-    const std::string log = ReadFile(ServerFolder() / "access.log");
-    return mark < log.size() ? log.substr(mark) : "";
+  // An access log from a mark on (the tests' server's unless another is named); LogMark() is
+  // the mark for what comes next.
+  static std::string LogSince(std::size_t mark = 0,
+                              const fs::path& log = ServerFolder() / "access.log") {
+    const std::string text = ReadFile(log);
+    return mark < text.size() ? text.substr(mark) : "";
   }
   static std::size_t LogMark() { return ReadFile(ServerFolder() / "access.log").size(); }
-  // How often the server was asked for a path under the content base (since a mark).
-  static int Fetches(const std::string& path, std::size_t mark = 0) {
-    return Occurrences(LogSince(mark), "GET /bk_cbt/bk2/" + path + " ");
+  // How often a server was asked for a path under the content base (since a mark).
+  static int Fetches(const std::string& path, std::size_t mark = 0,
+                     const fs::path& log = ServerFolder() / "access.log") {
+    return Occurrences(LogSince(mark, log), "GET /bk_cbt/bk2/" + path + " ");
   }
 
   // The viewer's command with this run's folders; extra arguments go to env before the program.
@@ -130,8 +133,7 @@ class ViewerRun {
   fs::path HistoryFile() const { return appData / "Morvane/Vandorix/history.bk"; }
   std::string History() const { return ReadFile(HistoryFile()); }
   bool Logged(const std::string& page, int timeoutMs = 30000) const {
-    return WaitUntil([&] { return History().find("\"" + page + "\"\r\n") != std::string::npos; },
-                     timeoutMs);
+    return WaitUntil([&] { return LoggedTimes(page) > 0; }, timeoutMs);
   }
   bool Running() { return viewer && !viewer->Exited(); }
   // How often the history holds a page.
@@ -147,9 +149,7 @@ class ViewerRun {
   }
   // How often this run's viewer fetched a path under the content base.
   int FetchedTimes(const std::string& path) const {
-    const std::string log = ReadFile(serverLog_);
-    return Occurrences(serverLogMark_ < log.size() ? log.substr(serverLogMark_) : "",
-                       "GET /bk_cbt/bk2/" + path + " ");
+    return Fetches(path, serverLogMark_, serverLog_);
   }
   // The contents page as it stays. The window shows, maximized, when the page first completes,
   // and the Resize that brings loads the page again (every Resize does): a click or a key sent
