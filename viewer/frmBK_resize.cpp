@@ -36,8 +36,11 @@ void frmBK::Form_Resize() {
     ScreenWidth =
         static_cast<int>(std::lround(static_cast<double>(InnerWidth) / ui::kTwipsPerPixel));
   });
+  // A minimized window shows no client area, so it never measures the screen's size: its last
+  // size, still on record, must not bring it back from the task bar maximized.
   SkipFailure([&] {
-    if (ScreenWidth == desktop.ScreenWidth() && ScreenHeight == desktop.ScreenHeight())
+    if (State() != ui::WindowState::Minimized && ScreenWidth == desktop.ScreenWidth() &&
+        ScreenHeight == desktop.ScreenHeight())
       SetWindowState(ui::WindowState::Maximized);
   });
   SkipFailure([&] {

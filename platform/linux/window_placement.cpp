@@ -27,6 +27,12 @@ std::optional<QMargins>& CaptionFrame() {
   return frame;
 }
 
+// Does the whole window, frame and all, cover the work area, as a maximized one does?
+bool FillsWorkArea(const QWidget& w) {
+  const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+  return screen && w.frameGeometry() == screen->availableGeometry();
+}
+
 }  // namespace
 
 WindowPlacement::WindowPlacement(QWidget& window, std::function<bool()> windowManagerRunning)
@@ -206,8 +212,14 @@ std::optional<WindowPlacement::Resize> WindowPlacement::Seen(ui::Form& form, int
   if (applying_ || !window_.isVisible()) return std::nullopt;
   QWidget& w = window_;
   QRect g = w.geometry(), frame = w.frameGeometry();
-  if (frame != g) measuredCaption = (g.y() - frame.y()) - (g.x() - frame.x());
   ui::WindowState state = StateOf(w);
+  if (state == ui::WindowState::Maximized) seenMaximized_ = true;
+  // Some window managers take the maximized state off before they give the window its normal
+  // size. Heard alone, the state would be a normal window that fills the work area, which the
+  // model may take for one to maximize again, undoing the restore: it is heard with the new size.
+  if (state == ui::WindowState::Normal && seenMaximized_ && FillsWorkArea(w)) return std::nullopt;
+  if (state == ui::WindowState::Normal) seenMaximized_ = false;
+  if (frame != g) measuredCaption = (g.y() - frame.y()) - (g.x() - frame.x());
   if (frame != g && state == ui::WindowState::Normal) {
     // A maximized window's frame lacks the sides a normal one has.
     frame_ = QMargins(g.x() - frame.x(), g.y() - frame.y(), frame.right() - g.right(),

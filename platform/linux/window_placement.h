@@ -59,6 +59,8 @@ class WindowPlacement {
   std::optional<QMargins> frame_;
   // The window was granted the maximize function for a request of the program.
   bool maximizeGranted_ = false;
+  // The window was seen maximized and not yet in the normal state since.
+  bool seenMaximized_ = false;
 
   // The outer corner and client size of a place the program asks for, kept in the work area.
   QRect KeptInWorkArea(const ui::Form& form, const QRect& wanted) const;

@@ -54,17 +54,15 @@ class WindowManager : public ::testing::Test {
   static WindowId StartViewer(ViewerRun& run) {
     run.Start();
     if (!run.Logged("bkf.bk")) return 0;
+    // Maximized at the work area's width: a restore from here on stands.
     WindowId bk = 0;
-    WaitUntil(
+    const bool maximized = WaitUntil(
         [&] {
           return (bk = WindowTitled("Vandor")) && Maximized(bk) &&
                  ClientBox(bk).Width == WorkArea().Width;
         },
         10000);
-    // Still a fixed pause: waiting instead until the window is drawn, or until the viewer has
-    // polled twice, leaves a restore that follows at once undone under openbox; not understood yet.
-    Sleep(500);
-    return bk;
+    return maximized ? bk : 0;
   }
   // Clicks a toolbar button of a main window, given its left edge in twips.
   static void ClickToolbar(WindowId window, int leftTwips) {
@@ -252,9 +250,13 @@ TEST_F(WindowManager, WindowsPlacedAtAFindingWindowsPlaceLieInsideTheWorkArea) {
 TEST_F(WindowManager, TheCourseWindowsPlaceFollowsTheWindowManagersMove) {
   const WindowId bk = StartViewer();
   ASSERT_NE(bk, 0u);
+  // Restored at once after the start: the window stays restored once the viewer has taken the
+  // restore in, though the manager takes the state off before it gives the normal size.
   SetMaximized(bk, false);
-  ASSERT_TRUE(WaitUntil([&] { return !Maximized(bk); }, 5000));
   const Box work = WorkArea();
+  ASSERT_TRUE(WaitUntil([&] { return !Maximized(bk) && ClientBox(bk).Width < work.Width; }, 5000));
+  ASSERT_TRUE(TwoPollsLater()) << "the viewer has seen the restore";
+  ASSERT_FALSE(Maximized(bk)) << "maximized again";
   const int x = work.X + 60, y = work.Y + 40;
   MoveFrame(bk, x, y);
   ASSERT_TRUE(WaitUntil([&] { return NearlyAt(FrameBox(bk), x, y); }, 5000))

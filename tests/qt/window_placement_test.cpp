@@ -153,6 +153,34 @@ TEST_F(Placement, AMaximizedFormFillsTheScreenAndRestoresToItsNormalRectangle) {
   EXPECT_TRUE(WaitFor([&] { return window.frameGeometry().topLeft() == QPoint(300, 200); }));
 }
 
+// A window manager's restore: the maximized state goes first, the normal size after it. The
+// model hears of the restore once, with the normal size, never of a normal window as large as
+// the maximized one (which the course window would maximize again).
+TEST_F(Placement, ARestoreReachesTheModelWithTheNormalSizeNotBefore) {
+  form.SetWindowState(ui::WindowState::Maximized);
+  ApplyAndShow();
+  ASSERT_TRUE(WaitFor([&] { return window.isMaximized() && window.size() != QSize(400, 300); }));
+  auto resize = placement.Seen(form, caption);
+  ASSERT_TRUE(resize);
+  form.ReportGeometry(resize->State, *resize->Outer, resize->InnerWidth, resize->InnerHeight);
+  const QSize maximized = window.size();
+
+  // The state changes at once; the offscreen platform's new size arrives as a later event.
+  window.setWindowState(Qt::WindowNoState);
+  ASSERT_EQ(window.size(), maximized) << "the size has not followed yet";
+  EXPECT_FALSE(placement.Seen(form, caption)) << "the state alone";
+  placement.Apply(form);
+  EXPECT_TRUE(window.windowState() == Qt::WindowNoState) << "the model asked for nothing";
+
+  ASSERT_TRUE(WaitFor([&] { return window.size() != maximized; }))
+      << window.size().width() << "x" << window.size().height();
+  resize = placement.Seen(form, caption);
+  ASSERT_TRUE(resize);
+  EXPECT_EQ(resize->State, ui::WindowState::Normal);
+  EXPECT_EQ(resize->InnerWidth, window.width() * kTw);
+  EXPECT_EQ(resize->InnerHeight, window.height() * kTw);
+}
+
 TEST_F(Placement, WhatTheUserDoesToTheWindowReachesTheModel) {
   ApplyAndShow();
   // Moved: recorded in the form at once, and the model's next pass leaves it there.

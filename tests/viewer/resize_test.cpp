@@ -48,6 +48,18 @@ TEST_F(Resize, AClientAreaAsLargeAsTheScreenMaximizesTheWindow) {
   EXPECT_EQ(bk().ScreenSize, 6);
 }
 
+// Minimized from the maximized state, the window keeps the client size on record that equals
+// the screen's: it stays on the task bar.
+TEST_F(Resize, AMinimizedWindowStaysMinimized) {
+  ui::input::Resized(bk(), ui::WindowState::Maximized, {-120, -120, 1936 * kTw, 1096 * kTw},
+                     1920 * kTw, (1080 - tp.CaptionH) * kTw);
+  ASSERT_EQ(bk().State(), ui::WindowState::Maximized);
+  ui::input::Resized(bk(), ui::WindowState::Minimized,
+                     {bk().Left, bk().Top, bk().Width, bk().Height}, bk().InnerWidth,
+                     bk().InnerHeight);
+  EXPECT_EQ(bk().State(), ui::WindowState::Minimized);
+}
+
 TEST_F(Resize, AMaximizedWindowIsClassifiedByTheWholeScreen) {
   tp.ScreenW = 1366;
   tp.ScreenH = 768;
