@@ -45,8 +45,7 @@ inline int Occurrences(const std::string& text, const std::string& needle) {
 
 class ViewerRun {
  public:
-  static inline const fs::path kSource =
-      fs::path(__FILE__).parent_path().parent_path().parent_path();
+  static inline const fs::path kSource = E2E_SOURCE_DIR;
   // The viewer built for the tests' own course server (tests/e2e/CMakeLists.txt).
   static inline const std::string kViewer = std::string(E2E_BIN_DIR) + "/bk";
 
