@@ -1,33 +1,51 @@
 #!/usr/bin/env bash
 # Serves the sample course with nginx on 127.0.0.1 (port BK_COURSE_PORT, default 8642).
-#   serve.sh start   starts the server unless it already answers
+#   serve.sh start   starts the server unless the one of this folder already answers
+#   serve.sh ours    succeeds when the server answering on the port is the one of this folder
 #   serve.sh stop    stops the server this script started
+# The server of this folder answers with a mark it was given at its start, so that a server left
+# on the port by someone else (another user, or a run killed before it could stop its own) is
+# never taken for it: its pages and its access log are not this folder's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 port=${BK_COURSE_PORT:-8642}
 # The server's files lie where no other user can plant or change them (its configuration above all).
 run=${BK_COURSE_RUN:-${XDG_RUNTIME_DIR:-$HOME/.cache/vandor}/bk-course-$(id -u)-$port}
-url="http://127.0.0.1:$port/bk_cbt/bk2/bka.bk"
+base="http://127.0.0.1:$port"
+
+ours() {
+  [ -f "$run/mark" ] && [ "$(curl -fsS "$base/.server-mark" 2>/dev/null)" = "$(cat "$run/mark")" ]
+}
 
 case "${1:-start}" in
   start)
-    if curl -fsS -o /dev/null "$url" 2>/dev/null; then exit 0; fi
+    if ours; then exit 0; fi
+    if curl -sS -o /dev/null "$base/" 2>/dev/null; then
+      echo "Another server answers on port $port: stop it (one this script started before stops" \
+        "with \"$0 stop\") or choose a free port (BK_COURSE_PORT)." >&2
+      exit 1
+    fi
     mkdir -p -m 700 "$run"
-    sed -e "s|@RUN@|$run|g" -e "s|@PORT@|$port|g" -e "s|@ROOT@|$here|g" \
+    mark=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    printf '%s' "$mark" > "$run/mark"
+    sed -e "s|@RUN@|$run|g" -e "s|@PORT@|$port|g" -e "s|@ROOT@|$here|g" -e "s|@MARK@|$mark|g" \
       "$here/nginx.conf.in" > "$run/nginx.conf"
     nginx -p "$run" -c "$run/nginx.conf" -e "$run/error.log"
     for _ in $(seq 50); do
-      curl -fsS -o /dev/null "$url" 2>/dev/null && exit 0
+      ours && exit 0
       sleep 0.1
     done
     echo "The course server did not answer on port $port; see $run/error.log" >&2
     exit 1
     ;;
+  ours)
+    ours
+    ;;
   stop)
     [ -f "$run/nginx.pid" ] && nginx -p "$run" -c "$run/nginx.conf" -e "$run/error.log" -s quit || true
     ;;
   *)
-    echo "usage: $0 start|stop" >&2
+    echo "usage: $0 start|ours|stop" >&2
     exit 2
     ;;
 esac

@@ -26,11 +26,11 @@ bench_cleanup() {
   rm -rf "$work"
 }
 trap bench_cleanup EXIT
-# The sample course on its usual port: a server that already answers (the user's own) is used
-# and left alone; one started here is stopped at the end.
+# The sample course on its usual port: the server that serve.sh started for this checkout is used
+# and left alone; one started here is stopped at the end. Another server on the port stops the
+# run: its pages are not this course's.
 serve_course() {
-  if ! curl -fsS -o /dev/null "http://127.0.0.1:${BK_COURSE_PORT:-8642}/bk_cbt/bk2/bka.bk" \
-    2>/dev/null; then
+  if ! bash course/serve.sh ours; then
     served=yes
     bash course/serve.sh start >/dev/null
   fi

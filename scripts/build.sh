@@ -4,5 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBK_WERROR=OFF "$@" >/dev/null
+source scripts/compiler-cache.sh
+cmake "${compiler_cache[@]}" -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBK_WERROR=OFF "$@" >/dev/null
 cmake --build build -j "$jobs"

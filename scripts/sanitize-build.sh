@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+source scripts/compiler-cache.sh
+cmake "${compiler_cache[@]}" -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DBK_WITH_QT=ON -DBK_BENCH=OFF -DBK_WERROR=ON -DBK_SANITIZE=ON -DBK_FUZZ=ON \
   -DBK_FUZZ_SECONDS="${BK_FUZZ_SECONDS:-20}" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" >/dev/null

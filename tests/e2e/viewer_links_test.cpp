@@ -236,14 +236,8 @@ TEST_F(ViewerLinks, APopupPageShowsAtThePointerAndAKeyEndsIt) {
 
 TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
   StartViewer();
-  const fs::path log = ViewerRun::ServerFolder() / "access.log";
-  // Another checkout's server may run with an older configuration that keeps no log.
-  if (!fs::exists(log)) GTEST_SKIP() << "the course server keeps no access log";
-  const auto before = ReadFile(log).size();
-  const auto fetched = [&] {
-    const std::string text = ReadFile(log);
-    return text.size() > before && text.find("/c23/v2301.wav", before) != std::string::npos;
-  };
+  const auto mark = ViewerRun::LogMark();
+  const auto fetched = [&] { return ViewerRun::Fetches("c23/v2301.wav", mark) > 0; };
   {
     platform::posix::PosixSharedMemory memory(run.Runtime());
     auto block = memory.OpenOrCreate("BKwav", 255);
@@ -254,9 +248,8 @@ TEST_F(ViewerLinks, ANarrationRequestFromAnotherProcessFetchesTheClip) {
     for (std::size_t i = 0; i < 255; ++i)
       bytes[i] = i % 2 ? 0 : (i / 2 < request.size() ? request[i / 2] : ' ');
     block.View->Write(0, bytes);
-    // About two seconds: the next poll within one, then the player's start (slower on a
-    // loaded machine).
-    EXPECT_TRUE(WaitUntil(fetched, 5000));
+    // The next poll within a second, then the player's start (slower on a loaded machine).
+    EXPECT_TRUE(WaitUntil(fetched, 15000)) << ViewerRun::LogSince(mark);
     EXPECT_EQ(test_support::BytesOf(*block.View)[0], 0) << "the request is taken";
   }
 }

@@ -45,8 +45,7 @@ inline int Occurrences(const std::string& text, const std::string& needle) {
 
 class ViewerRun {
  public:
-  static inline const fs::path kSource =
-      fs::path(__FILE__).parent_path().parent_path().parent_path();
+  static inline const fs::path kSource = E2E_SOURCE_DIR;
   // The viewer built for the tests' own course server (tests/e2e/CMakeLists.txt).
   static inline const std::string kViewer = std::string(E2E_BIN_DIR) + "/bk";
 
@@ -74,12 +73,11 @@ class ViewerRun {
     return pattern;
   }
   // The tests' course server answers, started here when nothing started it before the tests
-  // (a test program run by hand) and then stopped when this program ends.
+  // (a test program run by hand) and then stopped when this program ends. Only the server of the
+  // tests' folder will do: another on the port would serve other pages and keep another log.
   static bool ServeCourse() {
     static const bool serving = [] {
-      if (Shell("curl -fsS -o /dev/null http://127.0.0.1:" E2E_COURSE_PORT
-                "/bk_cbt/bk2/bka.bk 2>/dev/null") == 0)
-        return true;
+      if (Shell(ServeScript("ours")) == 0) return true;
       if (Shell(ServeScript("start")) != 0) return false;
       std::atexit([] { Shell(ServeScript("stop")); });
       return true;

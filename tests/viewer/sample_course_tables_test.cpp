@@ -12,8 +12,7 @@
 namespace viewer {
 namespace {
 
-const std::filesystem::path kCourse =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "course";
+const std::filesystem::path kCourse = BK_COURSE_FOLDER;
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
