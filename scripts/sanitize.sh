@@ -25,18 +25,15 @@ mkdir -p "$reports"
 # the others crashed now and then among the media threads).
 export ASAN_OPTIONS=log_path=$reports/asan:detect_stack_use_after_return=1:detect_leaks=0
 export UBSAN_OPTIONS=$UBSAN_OPTIONS:log_path=$reports/ubsan
-# Their runtime folder of their own, as in the test command's end-to-end run.
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$runtime
-screen=(-s "-screen 0 1920x1080x24")
-# The tests of the viewer and the browser run below, a chosen few. The exam under a frozen clock
-# is left out: libfaketime, preloaded, is called by the sanitizer runtime before it has set
-# itself up, and the program then hangs now and then at its start.
+# shellcheck source=tests/e2e/runs-at-once.sh
+. ../tests/e2e/runs-at-once.sh
+trap at_once_stop EXIT
+# Three runs side by side, each on an X server and in a runtime folder of its own. The tests of the viewer and the
+# browser run in the second, a chosen few. The exam under a frozen clock is left out: libfaketime,
+# preloaded, is called by the sanitizer runtime before it has set itself up, and the program then
+# hangs now and then at its start.
 left_out='^(Viewer|ViewerLinks|Faults|Print|PageSchemes|BrowserTest|ExamNarration|NarrationLoad'
-left_out+='|BlockTruncation|WindowManager|CommaLocaleExam)\.'
-status=0
-xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -E "$left_out" || status=1
+left_out+='|BlockTruncation|WindowManager|CommaLocaleExam)\.|^e2e_course_server'
 # Of the viewer's tests, those that cover most of its Qt layer in about 90 s on two cores: the
 # browser and its printing, the player, the finding windows and their keys, the hand-off to a
 # lab program, the legend and its printing. The others pass under the sanitizers too, but are
@@ -45,13 +42,15 @@ viewer='^(BrowserTest\.|Viewer\.(OpensTheLetterF|PageDown|EscStops'
 viewer+='|HelpShowsTheLegendOverTheBrowser)'
 viewer+='|ViewerLinks\.(SearchLists|TheSearchBox|ACircuit)'
 viewer+='|Print\.(TheLegendComesOut|WithTheLegendHidden))'
-xvfb-run -a "${screen[@]}" ctest --output-on-failure -L e2e -R "$viewer" || status=1
 # Under openbox, the activation and closing of other programs' windows; the desktop calculator
-# is the Xvfb run's (the window manager's own calculator test takes 40 s of waiting).
+# is the plain run's (the window manager's own calculator test takes 40 s of waiting).
 exams='WindowManager\.(ActivationByTitle|AnExamStarted)'
-xvfb-run -a "${screen[@]}" bash ../tests/e2e/under-openbox.sh \
-  ctest --output-on-failure -L e2e -R "^($exams|MaximizedFormTest\.TheWindowManagersRestore)" ||
-  status=1
+status=0
+at_once_start
+at_once others "" -E "$left_out"
+at_once viewer "" -R "$viewer"
+at_once openbox openbox -R "^($exams|MaximizedFormTest\.TheWindowManagersRestore)"
+at_once_end || status=1
 for report in "$reports"/*; do
   [ -e "$report" ] || continue
   echo "== $report"

@@ -430,13 +430,13 @@ TEST_F(WindowManager, TheBadgeStaysAboveALabProgramActivatedAfterItWithoutTaking
   EXPECT_EQ(ActiveWindow(), lab) << "the lab program keeps the focus";
   Shot("wm_badge_above_lab");
 
-  platform::posix::PosixSharedMemory memory;
+  // The stand-in reads its end flag where the viewer that started it keeps its blocks.
+  platform::posix::PosixSharedMemory memory(run.Runtime());
   auto end = memory.OpenOrCreate("QuollEnd", 4);
-  if (end.View) {
-    const std::uint8_t one[] = {1, 0, 0, 0};  // the lab stand-in closes
-    end.View->Write(0, one);
-  }
-  WaitUntil([] { return WindowTitled("Quollsim") == 0; }, 3000);
+  ASSERT_TRUE(end.View);
+  const std::uint8_t one[] = {1, 0, 0, 0};  // the lab stand-in closes
+  end.View->Write(0, one);
+  EXPECT_TRUE(WaitUntil([] { return WindowTitled("Quollsim") == 0; }, 10000));
 }
 
 TEST_F(WindowManager, ASecondStartBringsBackAMinimizedCourseWindow) {
