@@ -42,6 +42,11 @@ std::string TemporaryFolder(const std::string& temporary) {
   return sticky && ours ? folder : "";
 }
 
+std::string SharedTemporaryFolder() {
+  const char* named = std::getenv("TMPDIR");
+  return named && *named == '/' ? named : "/tmp";
+}
+
 }  // namespace
 
 bool IsPrivateFolder(const std::string& path) {
@@ -57,7 +62,7 @@ std::string RuntimeFolder() {
 
 std::string PrivateFolder() {
   if (std::string runtime = RuntimeFolder(); !runtime.empty()) return runtime;
-  return PrivateFolderBeside(HomeFolder(), "/tmp");
+  return PrivateFolderBeside(HomeFolder(), SharedTemporaryFolder());
 }
 
 std::string PrivateFolderBeside(const std::string& home, const std::string& temporary) {

@@ -12,7 +12,8 @@ bool IsPrivateFolder(const std::string& path);
 // $XDG_RUNTIME_DIR when it is a private folder; "" otherwise.
 std::string RuntimeFolder();
 
-// The runtime folder; without one, PrivateFolderBeside(the user's home, "/tmp").
+// The runtime folder; without one, PrivateFolderBeside(the user's home, the shared temporary
+// folder: $TMPDIR where it names one, else "/tmp").
 std::string PrivateFolder();
 
 // "vandor" in the cache folder under home, made (mode 0700) when missing, where the home and

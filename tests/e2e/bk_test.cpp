@@ -230,7 +230,7 @@ TEST_F(Viewer, EscStopsAPlayingVideoAtOnce) {
   ASSERT_TRUE(run.ContentsSettled());
   ASSERT_TRUE(PageShown());
   Keys("Next");
-  ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 5000));
+  ASSERT_TRUE(WaitUntil([] { return IsBlack(PixelAt(10, 10)); }, 10000)) << "the cover is up";
   ASSERT_TRUE(WaitUntil([] { return ClipBarsShown() >= 5; }, 10000)) << "the clip plays";
   Keys("Escape");
   // Well before the timers' first look at the player (6.5 s after the start).

@@ -31,16 +31,23 @@ using platform::linux_backend::PosixProcess;
 using platform::linux_backend::ResolveProgram;
 using platform::linux_backend::SetEnvForThisProcess;
 
+// Made like /tmp: everyone may write, only the owner may remove. The programs are given it as
+// their TMPDIR, so that other runs of these tests on the machine stay out of it.
+void SharedByAll(const TempFolder& folder) { chmod(folder.Path().c_str(), 01777); }
+
 TEST(ProcessTest, ASecondCopySeesTheFirstUntilItEnds) {
-  auto first = std::make_unique<ChildProcess>(std::vector<std::string>{E2E_APP, "instance"});
+  TempFolder runtime;  // of these copies alone: another run's copies are not theirs to see
+  const std::vector<std::string> command = {"env", "XDG_RUNTIME_DIR=" + runtime.Path(), E2E_APP,
+                                            "instance"};
+  auto first = std::make_unique<ChildProcess>(command);
   ASSERT_EQ(first->WaitFor("another", 20000), "another 0");
   {
-    ChildProcess second({E2E_APP, "instance"});
+    ChildProcess second(command);
     EXPECT_EQ(second.WaitFor("another", 20000), "another 1");
     EXPECT_EQ(second.WaitExit(5000), 0);
   }
   first.reset();  // killed: the lock goes with the process
-  ChildProcess third({E2E_APP, "instance"});
+  ChildProcess third(command);
   EXPECT_EQ(third.WaitFor("another", 20000), "another 0");
 }
 
@@ -50,10 +57,12 @@ TEST(ProcessTest, ASecondCopySeesTheFirstUntilItEnds) {
 TEST(ProcessTest, WithoutARuntimeFolderTheLockIsWhereNoOtherUserCanPlantIt) {
   const auto other = links_test::FindOtherUser();
   if (!other) GTEST_SKIP() << "acting as another user needs root and the user \"nobody\"";
-  TempFolder home;  // the user's own, mode 0700
+  TempFolder home;          // the user's own, mode 0700
+  const TempFolder shared;  // the shared temporary folder of this test alone
+  SharedByAll(shared);
   const std::string program = std::filesystem::path(E2E_APP).filename();
-  const std::string planted = "/tmp/" + program + "-" + std::to_string(geteuid()) + ".lock";
-  unlink(planted.c_str());
+  const std::string planted =
+      shared.Path() + "/" + program + "-" + std::to_string(geteuid()) + ".lock";
   links_test::Signal holding;
   links_test::Child squatter([&] {  // holds the lock until it is killed at the end
     if (!links_test::BecomeOtherUser(*other)) return 2;
@@ -65,7 +74,8 @@ TEST(ProcessTest, WithoutARuntimeFolderTheLockIsWhereNoOtherUserCanPlantIt) {
   ASSERT_TRUE(holding.Await());
 
   const std::vector<std::string> command = {
-      "env", "-u", "XDG_RUNTIME_DIR", "HOME=" + home.Path(), E2E_APP, "instance"};
+      "env",   "-u",      "XDG_RUNTIME_DIR", "HOME=" + home.Path(), "TMPDIR=" + shared.Path(),
+      E2E_APP, "instance"};
   ChildProcess first(command);
   EXPECT_EQ(first.WaitFor("another", 20000), "another 0") << "the planted lock counts";
   {
@@ -87,15 +97,18 @@ TEST(ProcessTest, WithoutARuntimeFolderTheLockIsWhereNoOtherUserCanPlantIt) {
 TEST(ProcessTest, WithoutARuntimeFolderOrAPrivateHomeCopiesStillSeeEachOther) {
   TempFolder home;
   chmod(home.Path().c_str(), 0770);
+  const TempFolder shared;  // the shared temporary folder of this test alone
+  SharedByAll(shared);
   const std::vector<std::string> command = {
-      "env", "-u", "XDG_RUNTIME_DIR", "HOME=" + home.Path(), E2E_APP, "instance"};
+      "env",   "-u",      "XDG_RUNTIME_DIR", "HOME=" + home.Path(), "TMPDIR=" + shared.Path(),
+      E2E_APP, "instance"};
   ChildProcess first(command);
   ASSERT_EQ(first.WaitFor("another", 20000), "another 0");
   {
     ChildProcess second(command);
     EXPECT_EQ(second.WaitFor("another", 20000), "another 1");
   }
-  const std::string folder = "/tmp/vandor-" + std::to_string(geteuid());
+  const std::string folder = shared.Path() + "/vandor-" + std::to_string(geteuid());
   struct stat st {};
   ASSERT_EQ(lstat(folder.c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
