@@ -28,10 +28,10 @@ export UBSAN_OPTIONS=$UBSAN_OPTIONS:log_path=$reports/ubsan
 # shellcheck source=tests/e2e/runs-at-once.sh
 . ../tests/e2e/runs-at-once.sh
 trap at_once_stop EXIT
-# Three runs side by side, each on an X server and in a runtime folder of its own. The tests of the viewer and the
-# browser run in the second, a chosen few. The exam under a frozen clock is left out: libfaketime,
-# preloaded, is called by the sanitizer runtime before it has set itself up, and the program then
-# hangs now and then at its start.
+# Three runs side by side, each on an X server and in a runtime folder of its own. The tests of
+# the viewer and the browser run in the second, a chosen few. The exam under a frozen clock is
+# left out: libfaketime, preloaded, is called by the sanitizer runtime before it has set itself
+# up, and the program then hangs now and then at its start.
 left_out='^(Viewer|ViewerLinks|Faults|Print|PageSchemes|BrowserTest|ExamNarration|NarrationLoad'
 left_out+='|BlockTruncation|WindowManager|CommaLocaleExam)\.|^e2e_course_server'
 # Of the viewer's tests, those that cover most of its Qt layer in about 90 s on two cores: the

@@ -12,10 +12,19 @@
 
 namespace e2e {
 
+// The state letter of /proc/<pid>/stat, after the command name in parentheses; '?' once the
+// process is gone.
+inline char ProcessState(pid_t pid) {
+  const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  const auto end = stat.rfind(')');
+  return end == std::string::npos || end + 2 >= stat.size() ? '?' : stat[end + 2];
+}
+
 class StoppedProcess {
  public:
   explicit StoppedProcess(pid_t pid) : pid_(pid) {
-    stopped_ = kill(pid_, SIGSTOP) == 0 && WaitUntil([&] { return State() == 'T'; }, 10000);
+    stopped_ =
+        kill(pid_, SIGSTOP) == 0 && WaitUntil([&] { return ProcessState(pid_) == 'T'; }, 10000);
   }
   ~StoppedProcess() { kill(pid_, SIGCONT); }
   StoppedProcess(const StoppedProcess&) = delete;
@@ -24,13 +33,6 @@ class StoppedProcess {
   bool Stopped() const { return stopped_; }
 
  private:
-  // The state letter of /proc/<pid>/stat, after the command name in parentheses.
-  char State() const {
-    const std::string stat = ReadFile("/proc/" + std::to_string(pid_) + "/stat");
-    const auto end = stat.rfind(')');
-    return end == std::string::npos || end + 2 >= stat.size() ? '?' : stat[end + 2];
-  }
-
   pid_t pid_;
   bool stopped_ = false;
 };

@@ -5,15 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <sstream>
 #include <string>
 
 #include "platform/posix/posix_shared_memory.h"
 #include "tests/support/block_bytes.h"
 #include "viewer_run.h"
+#include "wm_screen.h"
 #include "x_screen.h"
 
 namespace e2e {
@@ -119,18 +120,9 @@ TEST_F(ViewerLinks, HistoryListsTheVisitedPagesTitles) {
   Shot("bk_index");
 }
 
-// The visible windows titled exactly so.
-std::set<std::string> WindowsNamed(const std::string& title) {
-  std::istringstream ids(
-      Output("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null"));
-  std::set<std::string> found;
-  for (std::string id; ids >> id;) found.insert(id);
-  return found;
-}
-
 TEST_F(ViewerLinks, TheLoadingBoxIsOnScreenWhileTheFirstHistoryIsRead) {
   StartViewer();
-  const std::set<std::string> before = WindowsNamed("Vandor");  // the course window
+  const std::vector<WindowId> before = WindowsTitled("Vandor");  // the course window
   // A history past its limit: the reading stops at the limit message, which holds the loader
   // for as long as the test looks at the screen. (The reader takes only a regular file, so a
   // pipe cannot hold it.)
@@ -151,16 +143,16 @@ TEST_F(ViewerLinks, TheLoadingBoxIsOnScreenWhileTheFirstHistoryIsRead) {
   // The limit message, titled as the course window is, comes once the reading reaches the
   // limit; it is answered once it is there. Focused first, then the key for whatever has the
   // focus: a key sent to the box itself would stay held down once the box goes at its press.
-  std::string limitBox;
+  WindowId limitBox = 0;
   ASSERT_TRUE(WaitUntil(
       [&] {
-        for (const std::string& id : WindowsNamed("Vandor"))
-          if (!before.count(id)) limitBox = id;
-        return !limitBox.empty();
+        for (WindowId id : WindowsTitled("Vandor"))
+          if (std::find(before.begin(), before.end(), id) == before.end()) limitBox = id;
+        return limitBox != 0;
       },
       30000))
       << "the limit message";
-  Shell("xdotool windowfocus --sync " + limitBox + " >/dev/null 2>&1");
+  Shell("xdotool windowfocus --sync " + std::to_string(limitBox) + " >/dev/null 2>&1");
   Shell("xdotool key Return >/dev/null 2>&1");
   EXPECT_TRUE(WaitUntil([] { return Near(PixelAt(900, 200), 0x00FFFFFF, 6); }, 10000));
   EXPECT_TRUE(WaitUntil([&] { return !boxDrawn(); }, 3000)) << "the box goes with the loader";

@@ -50,10 +50,7 @@ class ViewerRun {
   static inline const std::string kViewer = std::string(E2E_BIN_DIR) + "/bk";
 
   // A fresh folder of its own (mkdtemp: no one else can have made it first).
-  ViewerRun()
-      : appData(MakeFolder()),
-        serverLog_(ServerFolder() / "access.log"),
-        serverLogMark_(LogMark()) {
+  ViewerRun() : appData(MakeFolder()), serverLog_(AccessLog()), serverLogMark_(LogMark()) {
     fs::create_directories(appData / "run");
     fs::permissions(appData / "run", fs::perms::owner_all, fs::perm_options::replace);
   }
@@ -96,19 +93,19 @@ class ViewerRun {
     command += verb;
     return command += " >/dev/null";
   }
-  // Where the tests' server keeps its files, the access log among them.
+  // Where the tests' server keeps its files, and its access log.
   static fs::path ServerFolder() { return E2E_COURSE_RUN; }
+  static fs::path AccessLog() { return ServerFolder() / "access.log"; }
   // An access log from a mark on (the tests' server's unless another is named); LogMark() is
   // the mark for what comes next.
-  static std::string LogSince(std::size_t mark = 0,
-                              const fs::path& log = ServerFolder() / "access.log") {
+  static std::string LogSince(std::size_t mark = 0, const fs::path& log = AccessLog()) {
     const std::string text = ReadFile(log);
     return mark < text.size() ? text.substr(mark) : "";
   }
-  static std::size_t LogMark() { return ReadFile(ServerFolder() / "access.log").size(); }
+  static std::size_t LogMark() { return ReadFile(AccessLog()).size(); }
   // How often a server was asked for a path under the content base (since a mark).
   static int Fetches(const std::string& path, std::size_t mark = 0,
-                     const fs::path& log = ServerFolder() / "access.log") {
+                     const fs::path& log = AccessLog()) {
     return Occurrences(LogSince(mark, log), "GET /bk_cbt/bk2/" + path + " ");
   }
 

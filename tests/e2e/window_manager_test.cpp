@@ -508,9 +508,8 @@ TEST_F(WindowManager, CalcBringsBackAndTheEndClosesTheCalculatorItStartedWhateve
     ASSERT_NE(shown, 0u) << "the calculator";
     Shot("wm_calculator");
     // The process that shows it, by its window: other runs' calculators may be on the machine.
-    std::string shower = Output("xdotool getwindowpid " + std::to_string(shown));
-    shower.erase(shower.find_last_not_of(" \n") + 1);
-    ASSERT_FALSE(shower.empty()) << "the calculator's process";
+    const pid_t shower = std::atoi(Output("xdotool getwindowpid " + std::to_string(shown)).c_str());
+    ASSERT_GT(shower, 0) << "the calculator's process";
     Shell("xdotool windowminimize " + std::to_string(shown));
     ASSERT_TRUE(WaitUntil([&] { return Minimized(shown); }, 5000));
     clickCalc();
@@ -528,8 +527,8 @@ TEST_F(WindowManager, CalcBringsBackAndTheEndClosesTheCalculatorItStartedWhateve
         << "the end of the exam closes the calculator";
     EXPECT_TRUE(WaitUntil(
         [&] {
-          const std::string state = Output("ps -o stat= -p " + shower);
-          return state.empty() || state[0] == 'Z';
+          const char state = ProcessState(shower);
+          return state == '?' || state == 'Z';
         },
         10000))
         << "and it ends";

@@ -66,13 +66,17 @@ bool WindowManagerRunning() {
   return Connection() && !Property(Root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
 }
 
-WindowId WindowTitled(const std::string& title) {
+std::vector<WindowId> WindowsTitled(const std::string& title) {
   std::istringstream ids(
       Output("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null"));
-  WindowId found = 0, id = 0;
-  int count = 0;
-  for (; ids >> id; ++count) found = id;
-  return count == 1 ? found : 0;
+  std::vector<WindowId> found;
+  for (WindowId id = 0; ids >> id;) found.push_back(id);
+  return found;
+}
+
+WindowId WindowTitled(const std::string& title) {
+  const std::vector<WindowId> found = WindowsTitled(title);
+  return found.size() == 1 ? found.front() : 0;
 }
 
 Box ClientBox(WindowId window) {

@@ -18,7 +18,9 @@ struct Box {
 
 // Is an EWMH window manager running on the display?
 bool WindowManagerRunning();
-// The viewable client window whose title is exactly this (0 when there is none or several).
+// The viewable client windows whose title is exactly this.
+std::vector<WindowId> WindowsTitled(const std::string& title);
+// The one such window (0 when there is none or several).
 WindowId WindowTitled(const std::string& title);
 // The client area on the screen, and the whole window with the frame the manager drew.
 Box ClientBox(WindowId window);
