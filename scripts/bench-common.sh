@@ -35,20 +35,23 @@ serve_course() {
     bash course/serve.sh start >/dev/null
   fi
 }
-# Starts a private X server on display number $2 + a number of this run; names it in $1 once it
-# answers.
+# Starts a private X server on a display number it finds free itself (a number guessed here could
+# name another user's server); names it in $1 once it answers. It never resets, so that a viewer
+# started as the last one ends cannot meet a server that is closing its clients.
 start_x() {
-  local display=":$(($2 + $$ % 300))"
-  "${pinned[@]}" Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-  local waited
+  local number="$work/display-$1"
+  "${pinned[@]}" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+    3>"$number" >/dev/null 2>&1 &
+  local server=$! waited
   for waited in $(seq 300); do
-    xdpyinfo -display "$display" >/dev/null 2>&1 && break
-    [ "$waited" -lt 300 ] || { echo "Xvfb $display did not answer" >&2; exit 1; }
+    [ -s "$number" ] && break
+    kill -0 "$server" 2>/dev/null && [ "$waited" -lt 300 ] ||
+      { echo "Xvfb did not start" >&2; exit 1; }
     sleep 0.1
   done
-  printf -v "$1" %s "$display"
+  printf -v "$1" %s ":$(<"$number")"
 }
-start_x DISPLAY 300
+start_x DISPLAY
 export DISPLAY
 
 now_ms() { date +%s%3N; }

@@ -12,7 +12,7 @@ runs=${RUNS:-15}
 bench_build bk list_floor pixel_wait write_course_tables
 serve_course
 viewer_display=$DISPLAY
-start_x floor_display 600
+start_x floor_display
 
 # The viewer with the full tables beside it, and folders of its own.
 prog=$work/prog data=$work/data
