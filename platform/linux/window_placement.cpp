@@ -161,8 +161,12 @@ std::optional<WindowPlacement::Resize> WindowPlacement::Apply(const ui::Form& f)
         QScreen* s = QGuiApplication::primaryScreen();
         if (s) w.setGeometry(s->availableGeometry());
       }
-    } else {
-      w.setWindowState(Qt::WindowMinimized);
+    } else if (!(w.windowState() & Qt::WindowMinimized)) {
+      // Kept maximized under the minimize, as a restore brings it back. Asked of a window that
+      // is minimized already (the user's minimize, heard by the model), a state that differs in
+      // the maximized part makes the toolkit map the window, unmaximize it and minimize it
+      // again: the window comes back when the window manager takes the map for a restore.
+      w.setWindowState((w.windowState() & Qt::WindowMaximized) | Qt::WindowMinimized);
     }
   }
   state_ = f.State();

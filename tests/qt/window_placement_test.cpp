@@ -210,6 +210,32 @@ TEST_F(Placement, WhatTheUserDoesToTheWindowReachesTheModel) {
   EXPECT_FALSE(resize->Outer);
 }
 
+// A maximized window the user minimizes stays minimized and maximized under it once the model
+// has heard of it: asking the window for "minimized" alone would map it, unmaximize it and
+// minimize it again, and a window manager that takes the map for a restore shows it again.
+TEST_F(Placement, AMaximizedWindowTheUserMinimizesIsLeftAsItIs) {
+  form.SetWindowState(ui::WindowState::Maximized);
+  ApplyAndShow();
+  ASSERT_TRUE(WaitFor([&] { return window.isMaximized(); }));
+  auto resize = placement.Seen(form, caption);
+  ASSERT_TRUE(resize);
+  form.ReportGeometry(resize->State, *resize->Outer, resize->InnerWidth, resize->InnerHeight);
+
+  window.setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);  // the window manager's
+  resize = placement.Seen(form, caption);
+  ASSERT_TRUE(resize);
+  ASSERT_EQ(resize->State, ui::WindowState::Minimized);
+  form.ReportGeometry(resize->State, {form.Left, form.Top, form.Width, form.Height},
+                      form.InnerWidth, form.InnerHeight);
+  placement.Apply(form);
+  EXPECT_EQ(window.windowState(), Qt::WindowMinimized | Qt::WindowMaximized);
+
+  // Restored, the window is maximized again.
+  form.SetWindowState(ui::WindowState::Maximized);
+  placement.Apply(form);
+  EXPECT_EQ(window.windowState(), Qt::WindowMaximized);
+}
+
 TEST_F(Placement, TheWindowsEventsDuringItsOwnChangesAreNotTheUsers) {
   ApplyAndShow();
   int seenDuringApply = 0;
