@@ -14,14 +14,22 @@ std::int64_t Activation::SteadyClock() {
 
 void Activation::WindowMade(const ui::Form& form) { raise_[&form] = form.Active(); }
 
-void Activation::WindowDropped(const ui::Form* form) { raise_.erase(form); }
+void Activation::WindowDropped(const ui::Form* form) {
+  raise_.erase(form);
+  echoes_.erase(form);
+}
 
 void Activation::Asked(const ui::Form& form) {
+  if (&form == fromWindow_) {
+    echoes_.insert(&form);
+    return;
+  }
   if (auto it = raise_.find(&form); it != raise_.end()) it->second = true;
   Awaiting(form);
 }
 
 void Activation::Settled(const ui::Form& form) {
+  if (echoes_.erase(&form)) return;
   if (auto it = raise_.find(&form); it != raise_.end()) it->second = form.Active();
 }
 
@@ -39,6 +47,15 @@ bool Activation::Arrived(const ui::Form& form) {
   }
   pending_ = nullptr;
   return !form.Active() && form.Loaded() && form.Visible();
+}
+
+void Activation::FromWindow(const ui::Form& form, const std::function<void()>& deliver) {
+  fromWindow_ = &form;
+  struct Delivered {
+    const ui::Form*& fromWindow;
+    ~Delivered() { fromWindow = nullptr; }
+  } delivered{fromWindow_};
+  deliver();
 }
 
 void Activation::Awaiting(const ui::Form& form) {

@@ -1,12 +1,15 @@
 // Which form's window is to be the active one. The model's activations are raised on the window
 // system; the window system's own reach the model unless they are older news: once the model
 // asked for a window, an activation of another that follows within a grace period is one the
-// window system had queued before the request, and the model does not hear of it.
+// window system had queued before the request, and the model does not hear of it. The model's
+// activation that follows from the window system's own is not raised again: asked later, after the
+// user has activated another window, it would take the focus back.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/ui/form.h"
@@ -32,6 +35,9 @@ class Activation {
   bool TakeRaise(const ui::Form& form);
   // The window system activated form's window: true when the model is to hear of it.
   bool Arrived(const ui::Form& form);
+  // Runs deliver, the model's handling of the window system's activation of form; the model's
+  // activation of form within it raises nothing.
+  void FromWindow(const ui::Form& form, const std::function<void()>& deliver);
 
   struct Shown {
     const ui::Form* Form;
@@ -48,6 +54,8 @@ class Activation {
   std::map<const ui::Form*, bool> raise_;  // per form with a window: raise it at the next pass
   const ui::Form* pending_ = nullptr;      // asked of the window system, not yet seen
   std::int64_t pendingSince_ = 0;
+  const ui::Form* fromWindow_ = nullptr;  // its activation is being delivered to the model
+  std::set<const ui::Form*> echoes_;      // activated by their windows, not yet settled
 };
 
 }  // namespace platform::linux_backend

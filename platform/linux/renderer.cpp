@@ -333,7 +333,7 @@ void Renderer::UpdateActivationTarget() {
 
 void Renderer::WindowActivated(ui::Form& form) {
   if (!activation_.Arrived(form)) return;
-  Deliver([f = &form] { ui::input::Activated(*f); });
+  Deliver([this, f = &form] { activation_.FromWindow(*f, [f] { ui::input::Activated(*f); }); });
 }
 
 bool Renderer::WindowCloseRequested(ui::Form& form) {

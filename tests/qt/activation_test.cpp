@@ -69,6 +69,32 @@ TEST_F(Activations, TheModelsActivationRaisesTheWindowOnceItExists) {
   EXPECT_FALSE(activation.TakeRaise(second)) << "no window to raise";
 }
 
+// The window system activated a window and the model heard of it: raising it again at a later
+// pass would take the focus back from a window the user activated meanwhile. What the model's
+// handlers activate while they hear of it is the model's own, and raised.
+TEST_F(Activations, TheWindowSystemsOwnActivationIsNotAskedOfItAgain) {
+  activation.WindowMade(first);
+  activation.WindowMade(second);
+  ASSERT_TRUE(activation.TakeRaise(second));
+  now += Activation::kGraceMs;
+  ASSERT_TRUE(activation.Arrived(first));
+  const auto heard = [&](ui::Form& form) {  // as the model's activation tells the renderer
+    form.Activate();
+    activation.Asked(form);
+  };
+  activation.FromWindow(first, [&] { heard(first); });
+  activation.Settled(first);
+  EXPECT_FALSE(activation.TakeRaise(first)) << "the window's own activation";
+
+  activation.FromWindow(first, [&] { heard(second); });
+  activation.Settled(second);
+  EXPECT_TRUE(activation.TakeRaise(second)) << "a handler's";
+
+  heard(first);
+  activation.Settled(first);
+  EXPECT_TRUE(activation.TakeRaise(first)) << "the model's, after the window's was heard";
+}
+
 TEST_F(Activations, TheProgramsWindowIsTheActiveFormsElseTheFirstShown) {
   EXPECT_EQ(Activation::Target({}), 0u);
   EXPECT_EQ(Activation::Target({{&first, 11}, {&second, 22}}), 22u);
