@@ -442,6 +442,10 @@ TEST_F(WindowManager, TheBadgeStaysAboveALabProgramActivatedAfterItWithoutTaking
 TEST_F(WindowManager, ASecondStartBringsBackAMinimizedCourseWindow) {
   const WindowId bk = StartViewer();
   ASSERT_NE(bk, 0u);
+  // The toolkit sends the window's first activation once it hears the window mapped; arriving
+  // after the minimize, it would restore the window. The viewer's loop going round twice after
+  // the window showed has heard it.
+  ASSERT_TRUE(TwoPollsLater()) << "the viewer polls";
   Shell("xdotool windowminimize " + std::to_string(bk));
   ASSERT_TRUE(WaitUntil([&] { return Minimized(bk); }, 5000));
   ChildProcess second(run.Command());
