@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh -DBK_WERROR=ON
+# Line tables and function names only: the build compiles a quarter faster and a failure's stack
+# still names file and line.
+bash scripts/build.sh -DBK_WERROR=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 jobs=$(nproc 2>/dev/null || echo 2)
 # The sanitizer build compiles meanwhile at the lowest priority: the end-to-end tests mostly wait
 # on windows and processes, and whatever runs here takes the processor first. It runs in a
