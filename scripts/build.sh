@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 source scripts/compiler-cache.sh
-cmake "${compiler_cache[@]}" -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBK_WERROR=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" "$@" >/dev/null
+cmake "${compiler_cache[@]}" -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBK_WERROR=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" "$@" >/dev/null
 cmake --build build -j "$jobs"

@@ -22,8 +22,8 @@ at_once() {
   [ -z "$wm" ] || under=(bash "../tests/e2e/under-$wm.sh")
   runtime=$(mktemp -d)
   at_once_runtimes+=("$runtime")
-  XDG_RUNTIME_DIR=$runtime setsid -w xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "${under[@]}" \
-    ctest --output-on-failure -L e2e -FA e2e_course "$@" >"tests-$name.log" 2>&1 &
+  XDG_RUNTIME_DIR=$runtime setsid -w xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+    "${under[@]}" ctest --output-on-failure -L e2e -FA e2e_course "$@" >"tests-$name.log" 2>&1 &
   at_once_runs+=($!)
   at_once_logs+=("tests-$name.log")
 }
